@@ -8,17 +8,14 @@
 #include <vector>
 
 #include "Fwd.h"
+#include "library/ui/Font.h"
 
 /// Drawing, measuring and building texts. Drawing translates its text and measuring does not, so translate a text
-/// before measuring or wrapping it. An anchor of 0 is the top left.
+/// before measuring or wrapping it. An anchor of 0 is the top left, and the size is 12 unless given.
 namespace kabbit::Lib {
 
-inline constexpr int DEFAULT_FONT_SIZE = 12;
-
-/// The one font of that pixel size. UI thread only, like everything here that takes a `Graphics`.
-const Font& GetFont(Graphics& g, int size);
-/// For measuring outside a draw.
-const Font& GetFont(int size);
+/// The current font at another pixel size.
+Font GetFont(Graphics& g, int size);
 int GetFontHeight(Graphics& g, int size);
 
 void DrawString(Graphics& g, int size, std::string_view text, float x, float y, int anchor = 0);

@@ -78,21 +78,25 @@ public:
     requires IS_TOKEN_VALUE<T>
     operator T() { return Get<T>(); }
 
-    std::string GetString();
-    std::int8_t GetByte();
-    std::int16_t GetShort();
-    int GetInt();
-    std::int64_t GetLong();
-    float GetFloat();
-    std::vector<std::int8_t> GetByteArray();
-    std::vector<std::int16_t> GetShortArray();
-    std::vector<int> GetIntArray();
-    std::vector<std::string> GetStringArray();
-    std::vector<std::vector<std::int8_t>> GetByteDoubleArray();
-    std::vector<std::vector<std::int16_t>> GetShortDoubleArray();
+    std::string GetString() { return Get<std::string>(); }
+    std::int8_t GetByte() { return Get<std::int8_t>(); }
+    std::int16_t GetShort() { return Get<std::int16_t>(); }
+    int GetInt() { return Get<int>(); }
+    std::int64_t GetLong() { return Get<std::int64_t>(); }
+    float GetFloat() { return Get<float>(); }
+    std::vector<std::int8_t> GetByteArray() { return Get<std::vector<std::int8_t>>(); }
+    std::vector<std::int16_t> GetShortArray() { return Get<std::vector<std::int16_t>>(); }
+    std::vector<int> GetIntArray() { return Get<std::vector<int>>(); }
+    std::vector<std::string> GetStringArray() { return Get<std::vector<std::string>>(); }
+    std::vector<std::vector<std::int8_t>> GetByteDoubleArray() { return Get<std::vector<std::vector<std::int8_t>>>(); }
+    std::vector<std::vector<std::int16_t>> GetShortDoubleArray() {
+        return Get<std::vector<std::vector<std::int16_t>>>();
+    }
     /// Two levels of ints, not an array of doubles.
-    std::vector<std::vector<int>> GetDoubleArray();
-    std::vector<std::vector<std::vector<int>>> GetIntTripleArray();
+    std::vector<std::vector<int>> GetDoubleArray() { return Get<std::vector<std::vector<int>>>(); }
+    std::vector<std::vector<std::vector<int>>> GetIntTripleArray() {
+        return Get<std::vector<std::vector<std::vector<int>>>>();
+    }
 
     /// A reader over the next token, split further.
     StringArrayStream GetStringArrayStream(std::string_view split = DEF_SPLIT);
