@@ -2,15 +2,14 @@
 
 #include <cstdint>
 #include <iterator>
-#include <optional>
 #include <span>
 #include <vector>
 
 /// All the game's randomness. One generator, safe to call from any thread.
 namespace kabbit::Lib {
 
-/// Restarts the sequence from `seed`; without one, from the seed of whichever host is running at the next draw.
-void SeedRandom(std::optional<std::uint64_t> seed = std::nullopt);
+/// Restarts the sequence. Each run of the game starts from the host's seed.
+void SeedRandom(std::uint64_t seed);
 
 /// 0 to |range| - 1. A range of 0 gives 0 without drawing.
 int Random(int range);

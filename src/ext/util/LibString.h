@@ -97,7 +97,7 @@ std::string LT(std::string_view text, std::string_view arg = {});
 void LT(std::vector<std::vector<std::string>>& list);
 
 /// Pads on the left to `len` characters; never cuts.
-std::string PadLeft(std::string text, int len, char padding);
+std::string PadLeft(std::string_view text, int len, char padding);
 template <class Number>
 std::string FormatString(Number value, int len, char padding = ' ') {
     return PadLeft(DecimalText(value), len, padding);

@@ -76,6 +76,7 @@ private:
     struct Storage;
 
     Piece& Append(float w);
+    Piece& AppendSprites(float w, const Motion& motion, float x, float y, int anchor, float scale);
 
     std::unique_ptr<Storage> storage_;
     float allW_ = 0;
