@@ -137,9 +137,12 @@ public:
     // Other screens. Each of these ends this screen's press effects.
 
     bool Push(std::shared_ptr<FormBase> form) override;
+    /// Opens a new menu screen of a `SubForm::FormType`.
+    bool Push(int type);
     /// Puts `next` directly below this screen.
     bool PushBack(std::shared_ptr<FormBase> next);
     bool PushOpen(std::shared_ptr<FormBase> form) { return Push(std::move(form)); }
+    bool PushOpen(int type) { return Push(type); }
 
     // Language
 

@@ -42,6 +42,7 @@ public:
 
     /// This component has had the first of its two taps.
     static bool CheckMarker(int touchId, int valueId, int value);
+    static void SetMarker(const TouchKey& key) { GetInstance().markComponentKey_ = key; }
     static void ClearMarker();
 
 private:

@@ -154,12 +154,11 @@ public:
     float ScrollEffectScale = 0.99F;
 
 private:
-    struct TouchInfo {
-        TouchKey area;
-        bool touched = false;
-    };
+    /// What is remembered of every area that has been drawn.
     struct TouchEffect {
         TouchKey area;
+        bool touched = false;
+        /// How far the press effect has gone.
         int frame_ = 0;
     };
     struct RepeatInfo {
@@ -175,8 +174,9 @@ private:
 
     RectF Place(float x, float y, int anchor) const;
     RectF DrawArea(Graphics& g, RectF box, const std::optional<TouchKey>& area, int o, const ScrollInfo* row);
-    void UpdatePressSound(const TouchKey& area, bool touched, int o);
-    int StepPressEffect(const TouchKey& area, bool touched);
+    int StepPressEffect(const TouchKey& area, bool touched, int o);
+    void PlayPressSound(int o) const;
+    bool IsOnTop() const;
 
     void OnTouchEvent(const Event& e, const TouchCommand& com);
     void OnClick(const Event& e, const Value& value);
@@ -186,7 +186,6 @@ private:
     void NoteKeyPress(const Value& value);
 
     MyFormBase* parent_ = nullptr;
-    std::vector<TouchInfo> touchInfo_;
     std::vector<TouchEffect> touchEffect_;
     std::vector<TouchCommand> touchEventList_;
     std::vector<RepeatInfo> repeatList_;
