@@ -25,6 +25,8 @@ public:
     bool IsLoading() const { return loading_; }
 
 private:
+    static constexpr int PAN_FRAMES = 120;
+
     void LoadAll();
     void CreateStartButton();
     void ChangeStep(Step step);
@@ -39,7 +41,7 @@ private:
     std::atomic<int> loadCount_ = 0;
     int loadMax_ = 0;
 
-    std::shared_ptr<UIButton> button_;
+    ButtonPtr button_;
     std::unique_ptr<PetalManager> petalManager_;
     bool petalFirst_ = true;
     bool addPetal_ = true;  ///< Allows one spawn for each update, however often the screen is repainted.

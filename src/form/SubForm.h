@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +8,10 @@
 
 #include "ext/util/LibRender.h"
 #include "form/MyFormBase.h"
+
+namespace kabbit::ext::game {
+class PointAnime;
+}
 
 namespace kabbit::game {
 class StampSheet;
@@ -137,7 +140,7 @@ public:
     bool Init() override;
     bool Update() override;
     void Draw(Graphics& g) override;
-    bool OnTouchEvent(TouchEvent& e) override;
+    bool OnTouchEvent(const TouchEvent& e) override;
 
     /// Pops and then runs `closeEvent_`. Hides `FormBase::Pop` on purpose: that one runs no event.
     bool Pop();
@@ -147,9 +150,9 @@ public:
     int SlideX() const;
 
     /// The standard "戻る" button, which calls `Back`.
-    void CreateBackButton(std::shared_ptr<UIButton>& button);
+    void CreateBackButton(ButtonPtr& button);
     /// A pair of arrows as one button: draw it with the value 0 for the left arrow and 1 for the right one.
-    void CreateLRButton(std::shared_ptr<UIButton>& button, LREvent lrEvent);
+    void CreateLRButton(ButtonPtr& button, LREvent lrEvent);
     /// Turns page `v` of `max` by the left and right keys, wrapping around. True when it changed.
     bool PageLR(int& v, int max);
 
@@ -167,6 +170,8 @@ public:
     /// The money or ticket counter at the right end of a header box; the player's own counter unless one is given.
     static void DrawMoney(Graphics& g, float w, float h, bool isTicket = false, const PointAnime* pAnim = nullptr);
     static void DrawTicket(Graphics& g, float w, float h) { DrawMoney(g, w, h, true); }
+    /// Makes a tap anywhere count as the select key.
+    static void AddSelectArea(Graphics& g);
     /// A badge such as "NEW", white on orange.
     void DrawNew(Graphics& g, float x, float y, int anchor, int size, std::string_view text, bool blink) const;
 

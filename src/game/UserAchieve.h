@@ -3,18 +3,21 @@
 #include <string>
 
 #include "data/AchieveBase.h"
+#include "library/util/Language.h"
 
 namespace kabbit::game {
 
 /// An achievement counter that belongs to the player rather than to a record of the tables.
 class UserAchieve : public AchieveBase {
 public:
-    std::string Name() const override;
+    std::string Name() const override { return Language::LT(name_); }
     std::string Explain() const override { return {}; }
     float SortValue() const override { return 0; }
 
 protected:
     UserAchieve(const char* name, const char* goal) : name_(name), goal_(goal) {}
+
+    std::string_view AchieveTemplate() const override { return goal_; }
 
 private:
     const char* name_;

@@ -32,4 +32,7 @@ std::string ToText(Int value) {
     return std::to_string(value);
 }
 
+/// With exactly that many decimals, rounded to nearest: "12.50".
+std::string ToFixedText(double value, int decimals);
+
 }  // namespace kabbit::library::util

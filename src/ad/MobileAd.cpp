@@ -1,0 +1,70 @@
+#include "ad/MobileAd.h"
+
+#include "ext/util/Lib.h"
+#include "library/ui/MainBase.h"
+#include "library/ui/SoundPlayer.h"
+#include "platform/Host.h"
+
+namespace kabbit::ad {
+
+void MobileAd::Load() {
+    MainBase::RunOnUiThread([this] { StartLoad(); });
+}
+
+void MobileAd::StartLoad() {
+    if (loadState_ == LOAD_STATE_LOAD || loadState_ == LOAD_STATE_OK) return;
+    loadState_ = LOAD_STATE_LOAD;
+    ad_.reset();
+    platform::CurrentHost().GetAds().Load(kind_, adUnitId_, [this](auto ad, const std::string& error) {
+        ad_ = std::move(ad);
+        loadState_ = ad_ ? LOAD_STATE_OK : LOAD_STATE_NG;
+        Log(ad_ ? "is ready" : "did not load: " + error);
+    });
+}
+
+MobileAd::Outcome MobileAd::Poll() {
+    if (step_ == Step::Showing || !LoadEnd()) return Outcome::Pending;
+    if (step_ == Step::Idle && ad_ && ad_->CanShow()) {
+        StartShow();
+        return Outcome::Pending;
+    }
+    const Outcome outcome = step_ == Step::Finished ? Outcome::Over : Outcome::Unavailable;
+    step_ = Step::Idle;
+    loadState_ = LOAD_STATE_NONE;
+    StartLoad();
+    return outcome;
+}
+
+void MobileAd::StartShow() {
+    platform::AdEvents events;
+    events.opened = [this] {
+        Log("opened");
+        SoundPlayer::GetInstance().PauseAll(true);
+    };
+    events.impression = [this] { Log("was seen"); };
+    events.rewarded = [this](const platform::AdReward& reward) {
+        Log("earned its reward");
+        OnRewarded(reward);
+    };
+    events.closed = [this] {
+        Log("closed");
+        SoundPlayer::GetInstance().PauseAll(false);
+        step_ = Step::Finished;
+        OnClosed();
+    };
+    events.failed = [this](const std::string& reason) {
+        Log("failed to show: " + reason);
+        step_ = Step::Finished;
+        OnFailed();
+    };
+    // Set first, because the showing may already end inside the call.
+    step_ = Step::Showing;
+    ad_->Show(std::move(events));
+}
+
+void MobileAd::Log(std::string_view event) const {
+    const std::string kind = kind_ == platform::AdKind::Rewarded ? "Rewarded" : "Interstitial";
+    Lib::Log(kind + " advertisement \"" + adUnitId_ + "\" " + std::string(event));
+}
+
+}  // namespace kabbit::ad
