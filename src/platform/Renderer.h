@@ -31,6 +31,16 @@ struct ScreenRect {
     bool operator==(const ScreenRect&) const = default;
 };
 
+/// The quad over a rectangle, clockwise from its top left, with the whole texture on it.
+inline Quad QuadOf(const ScreenRect& rect, Color color) {
+    const float right = rect.x + rect.width;
+    const float bottom = rect.y + rect.height;
+    return {{{rect.x, rect.y, 0, 0, color},
+             {right, rect.y, 1, 0, color},
+             {right, bottom, 1, 1, color},
+             {rect.x, bottom, 0, 1, color}}};
+}
+
 enum class Program {
     Shape,         ///< Vertex colour, alpha-blended.
     Texture,       ///< Texture times vertex colour, alpha-blended.

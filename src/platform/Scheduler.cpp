@@ -54,14 +54,14 @@ bool Scheduler::IsBusy() {
     return OldestUnfinished() != nullptr;
 }
 
-void Scheduler::Settle(const std::function<void()>& serve) {
+void Scheduler::Settle(const std::function<bool()>& serve) {
     while (const auto job = OldestUnfinished()) {
         job->Launch();
         while (!job->IsDone()) {
-            serve();
+            if (!serve()) return;
             std::this_thread::sleep_for(std::chrono::microseconds(20));
         }
-        serve();
+        if (!serve()) return;
     }
 }
 

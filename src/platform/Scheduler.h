@@ -46,7 +46,8 @@ public:
     /// Whether any job has yet to end.
     bool IsBusy();
     /// Runs every job to its end, oldest first, calling `serve` meanwhile for those that wait on this thread.
-    void Settle(const std::function<void()>& serve);
+    /// Gives up when `serve` returns false.
+    void Settle(const std::function<bool()>& serve);
     void JoinAll();
 
 private:
