@@ -4,13 +4,8 @@
 
 #include "pack/Ids.h"
 #include "pack/sound/Sound.h"
-#include "pack/tables/Tables.h"
 
 namespace kabbit::pack {
-
-[[gnu::weak]] Folder PackTables(const Path&) {
-    return {{"empty.txt", "\n"}};
-}
 
 [[gnu::weak]] Folder PackSound(const Path&) {
     constexpr int RATE = 8000;
