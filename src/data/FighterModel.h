@@ -95,7 +95,7 @@ public:
     float SortValue() const override;
 
     int Lv() const { return bonusLv_ + baseLv_; }
-    float GetState(int type) const override { return StateAt(type, Lv()); }
+    float GetState(int type) const override;
     /// The four states it would have at trained level `lv`, without bonus levels.
     std::array<float, 4> GetLvValue(int lv) const;
     /// The summed effect of the opened slots of that ability.
@@ -178,7 +178,6 @@ protected:
 
 private:
     int OpenSlots(int type) const;
-    float StateAt(int type, int lv) const;
     float AttackAt(int lv) const;
     float HpAt(int lv) const;
     float AttackWaitAt(int lv) const;

@@ -56,6 +56,9 @@ private:
 /// The records of one class, indexed by id. Ids may have gaps, and a record never moves.
 class RecordTableBase {
 public:
+    /// Ids are small and dense; a longer table can only come from damaged data, and is refused with std::out_of_range.
+    static constexpr int MAX_LENGTH = 65536;
+
     explicit RecordTableBase(const RecordClass& recordClass) : class_(recordClass) {}
 
     const RecordClass& Class() const { return class_; }
@@ -73,6 +76,8 @@ public:
     BaseData& Add(int id);
     /// Pads the table with gaps; never shortens it.
     void Grow(int length);
+    /// Resets what lasts for one stage part, in every record.
+    void NewGame() const;
     void Clear() { records_.clear(); }
 
 protected:

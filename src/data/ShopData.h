@@ -77,7 +77,7 @@ public:
     static constexpr int TERM_BUY_LV = 8;     ///< Upgrade a has level b.
 
 private:
-    static int idOfType_[TYPE_COUNT];
+    static std::array<int, TYPE_COUNT> idOfType_;
 
 public:
     // The record ids of the types that have a single record; -1 until the table is loaded.

@@ -3,12 +3,13 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "Fwd.h"
+#include "ext/util/LibRender.h"
+#include "library/util/Teardown.h"
 #include "main/SaveItem.h"
 #include "save/GameData.h"
 #include "save/SystemData.h"
@@ -49,7 +50,7 @@ public:
     void ResLoad(std::atomic<int>& count);
 
     /// A light framed panel. `box` draws its content, with the origin at the panel's corner.
-    RectF DrawBox2(Graphics& g, float x, float y, float w, float h, const std::function<void(float, float)>& box = {});
+    RectF DrawBox2(Graphics& g, float x, float y, float w, float h, Lib::FuncBox box = nullptr);
     /// The frames of scroll lists have plain corners.
     void DrawBoxCorner(Graphics&, float, float, float, float) {}
 
@@ -92,8 +93,11 @@ public:
     int bgmId_ = -1;
 
 private:
+    friend class PerRun<AppData>;
+
     AppData();
     void Init();
+    void ResetGameContainer();
     void PlaySeInit();
 
     // The effect queue, indexed by sound id.

@@ -14,9 +14,6 @@ namespace kabbit::main {
 /// be added to and removed from the tables between versions.
 class SaveItem {
 public:
-    /// A stored table length above this is taken for damage.
-    static constexpr int MAX_TABLE_LENGTH = 65536;
-
     explicit SaveItem(RecordTableBase& table) : org_(&table) {}
 
     RecordTableBase& Records() const { return *org_; }

@@ -40,7 +40,7 @@ inline void SetBgmLevel(int value) { p->ints[BGM_LEVEL] = value; }
 inline int SeLevel() { return p->ints[SE_LEVEL]; }
 inline void SetSeLevel(int value) { p->ints[SE_LEVEL] = value; }
 inline int Language() { return p->ints[LANGUAGE]; }
-inline void SetLanguage(int value) { p->ints[LANGUAGE] = value; }
+void SetLanguage(int value);
 inline int CreateId() { return p->ints[CREATE_ID]; }
 inline void SetCreateId(int value) { p->ints[CREATE_ID] = value; }
 inline int Notify() { return p->ints[NOTYIFY]; }

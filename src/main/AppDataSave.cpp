@@ -1,0 +1,203 @@
+#include <algorithm>
+
+#include "data/Auren.h"
+#include "data/ChipModel.h"
+#include "data/EnemyModel.h"
+#include "data/FighterModel.h"
+#include "data/ItemData.h"
+#include "data/MagicData.h"
+#include "data/ShopData.h"
+#include "data/StageData.h"
+#include "data/TerrainModel.h"
+#include "ext/util/Lib.h"
+#include "ext/util/LibStream.h"
+#include "game/PlayerData.h"
+#include "game/UserData.h"
+#include "library/io/InputStream.h"
+#include "library/io/OutputStream.h"
+#include "library/io/Storage.h"
+#include "library/ui/MainBase.h"
+#include "library/util/Language.h"
+#include "library/util/Numeric.h"
+#include "library/util/Teardown.h"
+#include "main/AppData.h"
+#include "main/Xls.h"
+
+namespace kabbit::main {
+namespace {
+
+using SaveItems = AppData::SaveItems;
+
+/// The user data and the player state each take the first byte slot of their record.
+constexpr std::size_t OWNER_SLOT = 0;
+static_assert(S::System::Bins::USER == OWNER_SLOT && S::Game::Bins::PLAYER == OWNER_SLOT);
+
+void BindSystemTables(SaveItems& items) {
+    using namespace S::System::Bins;
+    items.resize(S::System::Create()->bytes.size());
+    items[CHIP].emplace(Xls::ChipModelList());
+    items[FIGHTER].emplace(Xls::FighterModelList());
+    items[ENEMY].emplace(Xls::EnemyModelList());
+    items[SHOP].emplace(Xls::ShopDataList());
+    items[STAGE].emplace(Xls::StageDataList());
+    items[ITEM].emplace(Xls::ItemDataList());
+    items[MAGIC].emplace(Xls::MagicDataList());
+    items[TERRAIN].emplace(Xls::TerrainModelList());
+    items[AUREN].emplace(Xls::AurenList());
+}
+
+void BindGameTables(SaveItems& items) {
+    using namespace S::Game::Bins;
+    items.resize(S::Game::Create()->bytes.size());
+    items[CHIP].emplace(Xls::ChipModelList());
+    items[FIGHTER].emplace(Xls::FighterModelList());
+    items[MAGIC].emplace(Xls::ItemDataList());  // Stored games have the item table in this slot.
+    items[ENEMY].emplace(Xls::EnemyModelList());
+    items[SHOP].emplace(Xls::ShopDataList());
+    items[STAGE].emplace(Xls::StageDataList());
+}
+
+template <class Owner>
+void FillSlots(Property& container, Owner& owner, const SaveItems& items, bool isSystem) {
+    for (std::size_t slot = 0; slot < container.bytes.size(); ++slot) {
+        ByteArrayOutputStream output;
+        if (slot == OWNER_SLOT) {
+            Lib::ReadWrite(output, owner);
+        } else if (items[slot]) {
+            items[slot]->Write(output, isSystem);
+        }
+        container.bytes[slot] = output.ToByteArray();
+    }
+}
+
+template <class Owner>
+void RestoreSlots(const Property& container, Owner& owner, const SaveItems& items, bool isSystem) {
+    for (std::size_t slot = 0; slot < container.bytes.size(); ++slot) {
+        const std::optional<Bytes>& bytes = container.bytes[slot];
+        if (!bytes || bytes->empty()) continue;
+        ByteArrayInputStream input{ByteSpan(*bytes)};
+        if (slot == OWNER_SLOT) {
+            Lib::ReadWrite(input, owner);
+        } else if (items[slot]) {
+            items[slot]->Read(input, isSystem);
+        }
+    }
+}
+
+/// The boot is about to overwrite the record, and this copy is the only way back to the player's progress.
+void KeepDamagedRecord(const Bytes& record, const std::exception& error) {
+    std::string name;
+    int copy = 0;
+    do {
+        name = std::to_string(AppData::SAVE_SYSTEM) + ".damaged-" + std::to_string(++copy);
+    } while (Storage::ReadRecord(name));
+    Storage::WriteRecord(name, record);
+    Lib::Log("The system record is damaged (" + std::string(error.what()) + "); a copy is kept as Save/" + name);
+}
+
+int NextEquipId(const UserData& user) {
+    int next = 0;
+    for (const auto& piece : user.equips_) next = std::max(next, WrapAdd(piece->uniqueId_, 1));
+    return next;
+}
+
+}  // namespace
+
+const SaveItems& AppData::GetSystemDataList() {
+    static PerRun<SaveItems> items;
+    return items.Get(BindSystemTables);
+}
+
+const SaveItems& AppData::GetGameDataList() {
+    static PerRun<SaveItems> items;
+    return items.Get(BindGameTables);
+}
+
+void AppData::SaveSystem() {
+    FillSlots(*sysSave_, user_, GetSystemDataList(), true);
+    Storage::WriteRecord(SAVE_SYSTEM, sysSave_->ToByteArray());
+}
+
+void AppData::SaveGame() {
+    using namespace S::Game::Int;
+    FillSlots(*save_, player_, GetGameDataList(), false);
+    S::System::String::SetSaveInfo(std::to_string(StageModelId()) + "_" + std::to_string(Day()) + "_" +
+                                   std::to_string(StageIndex()));
+    Storage::WriteRecord(SAVE_1, save_->ToByteArray());
+    SaveSystem();
+}
+
+bool AppData::LoadSystemDefault() {
+    InitSystemData();
+    const std::optional<Bytes> record = Storage::ReadRecord(SAVE_SYSTEM);
+    if (!record) return true;
+
+    std::shared_ptr<Property> stored = S::System::Create();
+    try {
+        stored->Load(*record);
+    } catch (const std::exception& error) {
+        KeepDamagedRecord(*record, error);
+        return false;
+    }
+    sysSave_ = std::move(stored);
+    S::System::Set(sysSave_);
+    return true;
+}
+
+bool AppData::LoadSystem() {
+    const std::optional<Bytes> record = Storage::ReadRecord(SAVE_SYSTEM);
+    if (!record) return false;
+    try {
+        RestoreSlots(*sysSave_, user_, GetSystemDataList(), true);
+    } catch (const std::exception& error) {
+        KeepDamagedRecord(*record, error);
+        InitSystemData();
+        return false;
+    }
+    return true;
+}
+
+bool AppData::LoadGame() {
+    const std::optional<Bytes> record = Storage::ReadRecord(SAVE_1);
+    if (!record) return false;
+    ResetGameContainer();
+    save_->Load(*record);
+    InitGameData();
+    RestoreSlots(*save_, player_, GetGameDataList(), false);
+    if (!player_) throw RecordFormatError("the game record holds no player");
+    return true;
+}
+
+void AppData::InitSystemData() {
+    // The boot screen reads the settings while the loading thread falls back to these defaults.
+    MainBase::RunOnUiThread([this] {
+        sysSave_ = S::System::Create();
+        S::System::Set(sysSave_);
+        S::System::Int::SetLanguage(Language::IsSystemJP() ? Language::JAPANESE : Language::ENGLISH);
+        // Equipment that outlived a damaged record keeps its ids, and new pieces must not repeat them.
+        if (user_) S::System::Int::SetCreateId(NextEquipId(*user_));
+    });
+    Lib::UpdateLanguage(-1, -1);
+}
+
+void AppData::SystemDataInit() {
+    for (const std::optional<SaveItem>& item : GetSystemDataList()) {
+        if (!item) continue;
+        for (BaseData& record : item->Records()) {
+            if (!record.systemInit_) record.InitSystem();
+        }
+    }
+}
+
+void AppData::InitGameData() {
+    for (const std::optional<SaveItem>& item : GetGameDataList()) {
+        if (item) item->Records().NewGame();
+    }
+}
+
+void AppData::ResetGameContainer() {
+    save_ = S::Game::Create();
+    S::Game::Set(save_);
+}
+
+}  // namespace kabbit::main
