@@ -1,5 +1,6 @@
 #include "form/FormManager.h"
 
+#include "form/BootForm.h"
 #include "library/util/Teardown.h"
 #include "main/AppData.h"
 
@@ -12,6 +13,11 @@ FormManager& FormManager::GetInstance() {
 
 void FormManager::Updated() {
     AppData::GetInstance().PlaySeFinal();
+}
+
+bool FormManager::CanAskToQuit() const {
+    const auto& boot = AppData::GetInstance().frmBoot_;
+    return !boot || !boot->IsLoading();
 }
 
 }  // namespace kabbit::form

@@ -11,6 +11,8 @@ public:
     static FormManager& GetInstance();
 
     void Updated() override;
+    /// Not while the game loads: the dialog needs pictures and settings that the loading thread is still replacing.
+    bool CanAskToQuit() const override;
 };
 
 }  // namespace kabbit::form

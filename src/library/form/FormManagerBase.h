@@ -40,6 +40,8 @@ public:
     /// Called around the top form's update.
     virtual void PreUpdate() {}
     virtual void Updated() {}
+    /// Whether the Escape key may open the quit question now.
+    virtual bool CanAskToQuit() const { return true; }
 
     /// Frames are not paced while this is set.
     std::atomic<bool> fpsMax_ = false;
@@ -62,6 +64,8 @@ private:
     std::optional<std::array<int, 2>> mouseMove_;
     bool drawFlag_ = true;
     std::unique_ptr<Graphics> graphics_;
+    /// Tells the teardown whether this stack still exists.
+    std::shared_ptr<FormManagerBase*> self_;
 };
 
 }  // namespace kabbit::library::form

@@ -18,8 +18,8 @@ struct Post {
 /// Emptied by every Connect on this thread; failures travel as exceptions.
 std::string& ErrText();
 
-/// Posts to `url`, a path below "ranking/", and returns the reply. Blocks, so it belongs on a Worker. Throws IOError
-/// when the exchange fails, is refused ("NG,reason") or is cut short by the game quitting.
+/// Posts to `url`, a path below "ranking/", and returns the reply. Blocks, so it belongs on a worker. Throws
+/// std::runtime_error with the reason when the exchange fails or is refused ("NG,reason").
 std::string Connect(std::string_view url, const std::optional<Post>& post);
 
 }  // namespace kabbit::Http

@@ -60,6 +60,7 @@ private:
     using LastTouchInfo = TouchKey;
 
     void TrackFirstTouch(const TouchInput& ti);
+    void LoseFirstTouch(const std::shared_ptr<TouchComponent>& component, const TouchInput& ti);
     void QueueEvents(const std::shared_ptr<TouchComponent>& component, const TouchInput& ti);
 
     std::vector<std::shared_ptr<TouchComponent>> components_;

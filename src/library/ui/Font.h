@@ -4,6 +4,10 @@
 
 #include "Fwd.h"
 
+namespace kabbit::platform {
+class Typeface;
+}
+
 namespace kabbit::library::ui {
 
 /// The game's pixel typeface at one size. A plain value: copying it costs nothing and works on any thread.
@@ -27,6 +31,9 @@ public:
 
     /// The width of the text as given (it is not translated), in whole game pixels. UI thread only.
     int StringWidth(std::string_view text) const;
+
+    /// Loaded at first use and shared by all fonts. UI thread only.
+    static platform::Typeface& DefaultTypeface();
 
 private:
     int size_ = DEFAULT_SIZE;

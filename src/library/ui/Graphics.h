@@ -44,6 +44,7 @@ class Graphics {
 public:
     /// Red, green, blue and alpha from 0 to 1.
     using ColorF = std::array<float, 4>;
+    using Corners = std::array<std::array<float, 2>, 4>;
     using FuncClipArk = FunctionRef<void()>;
 
     struct RenderMode {
@@ -130,6 +131,10 @@ public:
     void PopRenderMode();
     const RenderMode& GetRenderMode() const { return renderMode_; }
 
+    /// Clockwise from the top left.
+    static Corners GetRectVertext(float x, float y, float w, float h) {
+        return {{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}};
+    }
     void FillRect(float x, float y, float w, float h);
     /// An outline one pixel thick that spans w + 1 by h + 1.
     void DrawRect(float x, float y, float w, float h);
@@ -144,9 +149,10 @@ public:
     void FillRoundRect(float x, float y, float width, float height, float r);
 
     /// The whole image, at the size known before this call: nothing shows the first time.
-    void DrawImage(Image& img, float x, float y);
-    void DrawImage(Image& img, float x, float y, float u, float v, float w, float h);
-    void DrawScaledImage(Image& img, float dx, float dy, float dw, float dh, float sx, float sy, float sw, float sh);
+    void DrawImage(const Image& img, float x, float y);
+    void DrawImage(const Image& img, float x, float y, float u, float v, float w, float h);
+    void DrawScaledImage(const Image& img, float dx, float dy, float dw, float dh, float sx, float sy, float sw,
+                         float sh);
     /// Turns the images that follow about their centres; `rotateX` is degrees clockwise on the screen.
     void SetRotate(float rotateX, float rotateY, float rotateZ);
     void SetFlipMode(int mode) { flipmode_ = mode; }
@@ -173,9 +179,12 @@ private:
     RectF ToScreen(float x, float y, float w, float h) const;
     RectF ScreenClip() const;
     bool HasRectClip() const { return !clips_.empty() && !dummyClip_; }
-    void UseMaterial(Image* image);
-    Label LayOut(std::string_view text) const;
-    void DrawLabel(const Label& label, float x, float y, int anchor);
+    const Material& GetMaterial(const Image* image) const;
+    void SetVertexQuads(const Material& material, const RectF& screen) const;
+    void FillTriangles(std::span<const float> vertex, std::span<const int> color, std::span<const int> index);
+    void Turn(Corners& corners, float centerX, float centerY) const;
+    Label LayOut(std::string_view text, int anchor) const;
+    void DrawLabel(Label& label, float x, float y) const;
 
     float renderScale_ = 1;
     RectF renderRect_;

@@ -22,7 +22,7 @@ public:
     static std::unique_ptr<Image> Load(Bytes data);
 
     /// Decodes the picture unless that is done.
-    void Active();
+    void Active() const;
 
     /// Frees the texture and its materials; the next drawing decodes again.
     void Dispose();
@@ -35,9 +35,9 @@ public:
 
 private:
     Bytes bytes_;
-    std::unique_ptr<platform::Texture> texture_;
-    int width_ = 0;
-    int height_ = 0;
+    mutable std::unique_ptr<platform::Texture> texture_;
+    mutable int width_ = 0;
+    mutable int height_ = 0;
 };
 
 }  // namespace kabbit::library::ui

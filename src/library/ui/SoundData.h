@@ -39,6 +39,8 @@ public:
 
 private:
     std::string directory_;
+    /// Load has run, so a port may hold this object, even if there turned out to be no clip.
+    bool loaded_ = false;
 };
 
 }  // namespace kabbit::library::ui

@@ -4,6 +4,10 @@
 
 #include "library/ui/SoundData.h"
 
+namespace kabbit::platform {
+class AudioSource;
+}
+
 namespace kabbit::library::ui {
 
 /// Shares ten audio ports between the clips being played. Play, SetVolume, SetPitch and Stop may be called from any
@@ -13,6 +17,8 @@ public:
     static constexpr int PORT_MAX = 10;
 
     static SoundPlayer& GetInstance();
+    SoundPlayer();
+    ~SoundPlayer();
 
     /// A clip that already has a port is only rewound. With every port busy, or while paused, the clip is dropped.
     void Play(SoundData& sd, float volume);
@@ -35,10 +41,20 @@ public:
 
 private:
     struct Port {
+        bool IsPlaying() const;
+        void Start(const SoundData& sd, float volume);
+        void Release();
+        void Examine();
+
+        platform::AudioSource* component = nullptr;
         const SoundData* sound = nullptr;
         float playTime_ = 0;
+        /// Examinations in a row at which the playback time had not moved.
         int checkCount_ = 0;
     };
+
+    /// The first port that holds `sd`; null finds a free one.
+    Port* FindPort(const SoundData* sd);
 
     std::array<Port, PORT_MAX> port_;
     bool pauseAll_ = false;
