@@ -1,0 +1,25 @@
+#include "main/R.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "library/ui/ResourceManager.h"
+
+namespace kabbit::R::RES {
+
+std::array<std::shared_ptr<ResourceManager>, ALL_SIZE> resources_;
+
+ResourceManager& Folder(int folder) {
+    if (const auto& loaded = resources_.at(folder)) return *loaded;
+    throw std::out_of_range("the folder \"" + std::string(FOLDER_LIST[folder]) + "\" is not loaded");
+}
+
+Image& ImageOf(int folder, int id) {
+    return Folder(folder).GetImage(id);
+}
+
+Motion& MotionOf(int folder, int id) {
+    return Folder(folder).GetMotion(id);
+}
+
+}  // namespace kabbit::R::RES
