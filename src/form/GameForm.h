@@ -50,7 +50,7 @@ public:
     bool Init() override;
     bool Update() override;
     void Draw(Graphics& g) override;
-    bool OnTouchEvent(TouchEvent& e) override;
+    bool OnTouchEvent(const TouchEvent& e) override;
 
     /// Starts the day, or starts it over. With `full` the food, the magics and the prayer gauge start filled.
     void InitGame(bool full);

@@ -5,11 +5,11 @@
 
 namespace kabbit::platform {
 
-/// A sound of the bundle. Its samples are read when it is first played.
+/// A sound of the bundle. Its samples are read when a source first takes it.
 class AudioClip {
 public:
     virtual ~AudioClip() = default;
-    /// Gives the samples' memory back, unless a source holds the clip. Playing it reads them again.
+    /// Gives the samples' memory back as soon as no source holds the clip. Playing it reads them again.
     virtual void UnloadData() = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "support/TempFolder.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 #include "pack/Folder.h"
@@ -10,15 +9,6 @@
 namespace kabbit {
 
 namespace fs = std::filesystem;
-
-TempFolder::TempFolder() : path_(fs::temp_directory_path() / "kabbit-XXXXXX") {
-    if (!mkdtemp(path_.data())) throw std::runtime_error("cannot create " + path_);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
 
 std::string TempFolder::Write(std::string_view relative, std::string_view bytes) const {
     pack::WriteFile(*this / relative, bytes);

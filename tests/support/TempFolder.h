@@ -4,18 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "playtest/ScratchFolder.h"
+
 namespace kabbit {
 
-/// A folder under the system's temporary one, removed with everything in it.
-class TempFolder {
+/// A temporary folder, with the file work that tests do in it.
+class TempFolder : public playtest::ScratchFolder {
 public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string& Path() const { return path_; }
-    std::string operator/(std::string_view relative) const { return path_ + "/" + std::string(relative); }
+    std::string operator/(std::string_view relative) const { return Path() + "/" + std::string(relative); }
 
     /// Creates the folders on the way, and returns the file's full path.
     std::string Write(std::string_view relative, std::string_view bytes) const;
@@ -25,9 +21,6 @@ public:
     void Remove(std::string_view relative) const;
     /// The names in a folder, sorted.
     std::vector<std::string> List(std::string_view relative = "") const;
-
-private:
-    std::string path_;
 };
 
 }  // namespace kabbit

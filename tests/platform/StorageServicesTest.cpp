@@ -1,0 +1,86 @@
+#include <csignal>
+#include <system_error>
+
+#include <sys/resource.h>
+
+#include "support/HostFixture.h"
+#include "support/Samples.h"
+
+namespace kabbit::platform {
+namespace {
+
+using FilesTest = HostFixture;
+using AssetsTest = HostFixture;
+
+/// A disk with room for only a few bytes a file.
+class NearlyFullDisk {
+public:
+    NearlyFullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit small{16, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~NearlyFullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int);
+    rlimit before_{};
+};
+
+TEST_F(FilesTest, AWriteReplacesTheWholeFile) {
+    Files& files = host.GetFiles();
+    const std::string path = files.DataFolder() + "/Save/0";
+    EXPECT_FALSE(files.Read(path));
+    EXPECT_THROW(files.Write(path, AsBytes("no folder yet")), std::system_error);
+
+    files.CreateFolder(files.DataFolder() + "/Save");
+    for (const std::string& content : {std::string(200'000, 'x'), std::string("short"), std::string()}) {
+        files.Write(path, AsBytes(content));
+        EXPECT_EQ(AsText(files.Read(path).value()), content);
+    }
+    EXPECT_EQ(temp.List("data/Save"), std::vector<std::string>{"0"});
+    EXPECT_THROW(files.Read(files.DataFolder()), std::system_error) << "unreadable is not the same as absent";
+}
+
+TEST_F(FilesTest, AWriteThatFailsHalfwayLeavesTheOldFile) {
+    const std::string path = temp.Write("data/0", "the old save");
+    {
+        const NearlyFullDisk disk;
+        EXPECT_THROW(host.GetFiles().Write(path, Bytes(100)), std::system_error);
+    }
+    EXPECT_EQ(temp.Read("data/0"), "the old save");
+    EXPECT_EQ(temp.List("data"), std::vector<std::string>{"0"});
+}
+
+TEST_F(AssetsTest, AreFoundByBaseName) {
+    AddAsset("Data/com.zip", "archive");
+    AddAsset("Data/sound/snd.inf", "index");
+    Assets& assets = host.GetAssets();
+    EXPECT_EQ(AsText(assets.Load("Data/com").value()), "archive");
+    EXPECT_EQ(AsText(assets.Load("Data/sound/snd").value()), "index");
+    for (const char* path : {"Data/sound", "Data/co", "Data/COM", "Nowhere/com"})
+        EXPECT_FALSE(assets.Load(path)) << path;
+}
+
+TEST_F(AssetsTest, UnzipsAnArchiveAndRefusesADamagedOne) {
+    std::string big;
+    for (int i = 0; i < 20'000; ++i) big += std::to_string(i);
+    const std::string archive = Samples::Zip({{"Big.txt", big}, {"empty", ""}});
+    const auto entries = host.GetAssets().Unzip(AsBytes(archive));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].name, "Big.txt");
+    EXPECT_EQ(AsText(entries[0].data), big);
+    EXPECT_TRUE(entries[1].data.empty());
+
+    std::string flipped = archive;
+    flipped[archive.size() / 2] ^= 1;
+    for (const std::string& damaged : {flipped, archive.substr(0, archive.size() / 2), std::string()}) {
+        EXPECT_THROW(host.GetAssets().Unzip(AsBytes(damaged)), std::runtime_error) << damaged.size();
+    }
+}
+
+}  // namespace
+}  // namespace kabbit::platform
