@@ -36,6 +36,7 @@ private:
     void NextPhase(Phase phase);
     void UpdateFlyIn();
     void UpdateRoulette();
+    int OthersAlpha() const;
     void DrawIcons(Graphics& g, float top) const;
     void DrawRisingIcon(Graphics& g, float x, float y) const;
     void DrawExplain(Graphics& g, float x, int anchor) const;

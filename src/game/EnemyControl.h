@@ -1,26 +1,23 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <span>
 #include <vector>
 
 #include "Fwd.h"
+#include "game/Field.h"
 #include "game/Gus.h"
 
 namespace kabbit::game {
 
 /// The enemy side of one battle day: terrain, spawning, chests, bosses, gas and waves, and the rewards of every death.
 ///
-/// It owns every enemy of the day, dead ones included, so a pointer to one never dangles while the day lasts.
+/// The chest countdown and the mini-boss weights carry over from one battle to the next.
 class EnemyControl {
 public:
-    static constexpr int ROWS = 5;
-    static constexpr int COLUMNS = 12;
-
     using EnemyList = std::vector<Enemy*>;
     /// Indexed [row][column].
-    using CellMap = std::array<std::array<EnemyList, COLUMNS>, ROWS>;
+    using CellMap = std::array<std::array<EnemyList, Field::SizeW>, Field::SizeH>;
 
     /// A summon to be made on the next update.
     struct Delay {
@@ -34,23 +31,16 @@ public:
 
     /// Places the stage's terrain objects.
     EnemyControl(Field& field, int stageId);
-    ~EnemyControl();
     EnemyControl(const EnemyControl&) = delete;
     EnemyControl& operator=(const EnemyControl&) = delete;
-
-    /// The chest countdown and the mini-boss weights carry over between battles. This puts them back as they are when
-    /// the application starts.
-    static void ResetCarryOver();
 
     StageData& Model() const;
 
     /// One tick. `ratio` is the day time left in percent, 0 during the boss battle.
     void Update(int day, int ratio);
 
-    /// A monster that stands nowhere yet; `SetAryPos` puts it on the field.
+    /// A monster that stands nowhere yet; `AddEnemy` puts it on the field.
     Enemy& NewEnemy(int modelId, bool big = false, int jumpWait = 0);
-    /// Keeps `enemy` until the day ends.
-    Enemy& Adopt(std::unique_ptr<Enemy> enemy);
     int NextCreateId() { return createId_++; }
 
     /// Stands the enemy on a cell and moves it to the end of that row's list.
@@ -72,7 +62,7 @@ public:
     int GetBreedId(std::span<const int> ids) const;
 
     Field& field_;
-    std::array<EnemyList, ROWS> list_;
+    std::array<EnemyList, Field::SizeH> list_;
     CellMap map_;         ///< Who stood on each cell at the end of the last update.
     CellMap terrainMap_;  ///< The terrain objects among them.
     std::vector<Gus> gusList_;
@@ -95,7 +85,6 @@ private:
     bool Defeat(Enemy& enemy);
 
     int id_;
-    std::vector<std::unique_ptr<Enemy>> enemies_;
     float next_ = 0;  ///< Ticks until the next group.
     int createId_ = 0;
     std::vector<Delay> delayAdd_;

@@ -28,7 +28,7 @@ private:
 
 /// One monster on the field, or the carrier of a special object (a chest, a missile, a terrain obstacle).
 ///
-/// Enemies are made by `EnemyControl::NewEnemy` and the `Create` factories. They belong to the control and stay valid
+/// Enemies are made by `EnemyControl::NewEnemy` and the `Create` factories. They belong to the field and stay valid
 /// until the day ends, also after they have died and left their row.
 class Enemy final : public UnitBase {
 public:
@@ -47,6 +47,8 @@ public:
 
     /// The one boss whose picture is large already: it is drawn at twice its size and enters a row higher.
     static constexpr int LARGE_BOSS_ID = 142;
+    /// The texture id that marks the frames on which an attack lands.
+    static constexpr int HIT_MARKER = -100;
 
     struct FrameInfo {
         bool hit_ = false;  ///< The new frame is one on which the attack lands.
@@ -73,7 +75,7 @@ public:
         DeadExplosion();
         /// False once the boss has faded away.
         bool Update();
-        void Draw(Graphics& g, const Enemy& boss, float x, float y, float scale) const;
+        void Draw(Graphics& g, const Enemy& boss, float x, float y) const;
 
     private:
         struct Effect {
@@ -112,10 +114,13 @@ public:
     /// The bare carrier of a special object.
     Enemy(EnemyControl& control, Field& field);
 
-    /// These belong to `control` but stand nowhere until `EnemyControl::SetAryPos` places them.
+    /// These stand nowhere until `EnemyControl::AddEnemy` places them.
     static Enemy& CreateCasket(EnemyControl& control, Field& field);
     static Enemy& CreateTerrain(EnemyControl& control, Field& field, int terrainId);
     static Enemy& CreateMissile(EnemyControl& control, Field& field, Enemy& parent, int count, const Sprite& sprite);
+
+    /// A motion of the model's own folder.
+    static Motion& GetMotion(const EnemyModel& model, int motionId);
 
     /// Chests and terrain objects have no model: ask `HasModel` first where one may turn up.
     EnemyModel& Model() const;
@@ -165,6 +170,10 @@ public:
     FighterBase* GetTarget(const Chip& chip, int range) const;
     /// One attack. `chip` is the cell at the enemy's position, null off the grid.
     void AddRange(std::span<FighterBase* const> targets, Chip* chip);
+    /// Deals this enemy's attack, with a roll for a critical hit.
+    void Hit(FighterBase& target, bool range);
+    /// Hits every cell of `Field::GetAreaChips` with an explosion that spreads from the centre.
+    void Blast(int length, int ax, int ay);
 
     EnemyControl& parent_;
     bool isBoss_ = false;
@@ -190,6 +199,7 @@ private:
         int frame;
     };
     static constexpr int CAPTURE_FRAME = 4;
+    static constexpr int JUMP_FRAME = 20;
 
     /// How much the cells under the enemy hold it back.
     struct Drag {
@@ -197,12 +207,12 @@ private:
         float ratio = 1;
     };
 
-    Motion& BodyMotion() const;
+    Motion& BodyMotion() const { return GetMotion(Model(), MotionId()); }
 
     bool UpdateJump();
     void _Update();
     void UpdateWind();
-    std::optional<Drag> FeelCells(Chip* chip, bool resist);
+    std::optional<Drag> FeelCells(bool resist);
     bool FeelMagic(const Chip& chip, bool resist, int& slowCount);
     bool PassSlow(int count, bool resist);
     bool UpdatePush();
@@ -214,9 +224,9 @@ private:
     void SpeedUpNeighbours() const;
     void MoveToRandomCell(int firstColumn);
 
+    void AddTargetsFrom(const Chip& chip);
     void AddTarget(FighterBase* unit);
     void _AddRange(std::span<FighterBase* const> targets, Chip* chip, int count);
-    void Hit(FighterBase& target, bool range);
     void AttackClose(std::span<FighterBase* const> targets);
     void AttackFire(std::span<FighterBase* const> targets, const Chip* chip);
     void AttackCapture(std::span<FighterBase* const> targets);
@@ -226,13 +236,16 @@ private:
     void AttackRush();
     void AttackGus();
     void AttackLine();
+    Chip* RandomOccupiedCell() const;
     Chip* ClaimAnyCell();
     Chip* ClaimCellAhead();
     bool IsClaimed(const Chip* chip) const;
 
     std::optional<int> Tint() const;
     float BodyScale() const;
-    void DrawBody(Graphics& g, float x, float y, float scale) const;
+    int WarpAlpha() const;
+    void DrawObject(Graphics& g, float x, float y) const;
+    void DrawBody(Graphics& g, float x, float y) const;
     void DrawCaptives(Graphics& g) const;
 
     float wait_ = 0;  ///< Attack cooldown.

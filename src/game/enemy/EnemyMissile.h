@@ -27,18 +27,19 @@ private:
     void NextStep(int step);
     bool CountDown();
     bool UpdateBomb();
-    void Explode();
+    void Act();
     void UpdateBeam();
     void UpdatePulse();
     void UpdateImpact();
-    void Slam();
-    void Hit(const Chip& chip);
+    void Slam() const;
+    void Hit(const Chip& chip) const;
 
     void DrawFrame(Graphics& g, float x, float y, int frame) const;
     void DrawLooping(Graphics& g, float x, float y) const;
     void DrawTimer(Graphics& g, float x, float y) const;
-    void DrawArrival(Graphics& g, float x, float y) const;
     void DrawBomb(Graphics& g, float x, float y) const;
+    void DrawBeam(Graphics& g, float x, float y) const;
+    void DrawBreeding(Graphics& g, float x, float y) const;
     void DrawFiring(Graphics& g, float x, float y) const;
     void DrawImpact(Graphics& g, float x, float y) const;
 
