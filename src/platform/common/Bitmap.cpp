@@ -27,8 +27,8 @@ Bitmap Bitmap::Blank(int width, int height) {
 
 std::optional<Bitmap> Bitmap::Decode(ByteSpan encoded) {
     const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())));
-    if (!stream) return std::nullopt;
-    const Surface decoded(IMG_isGIF(stream.get()) ? IMG_LoadGIF_RW(stream.get()) : IMG_LoadPNG_RW(stream.get()));
+    if (!stream || !(IMG_isGIF(stream.get()) || IMG_isPNG(stream.get()))) return std::nullopt;
+    const Surface decoded(IMG_Load_RW(stream.get(), SDL_FALSE));
     if (!decoded) return std::nullopt;
 
     // A plain copy onto a transparent picture turns a palette's transparent colour into alpha as well.

@@ -2,8 +2,11 @@
 
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace kabbit::platform {
 namespace {
@@ -12,6 +15,18 @@ namespace {
 bool FellBackOnNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+/// Closing the window would unload the graphics driver, which doesn't free its globals: they would leak once for each
+/// window that a process opens.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> paths;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<decltype(paths)*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &paths);
+    for (const std::string& path : paths) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -36,6 +51,7 @@ GlWindow::GlWindow(Kind kind, const std::string& title, int width, int height) {
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) Abandon(std::string("no OpenGL ES 2 context: ") + SDL_GetError());
+    KeepLibrariesLoaded();
 }
 
 void GlWindow::Close() {

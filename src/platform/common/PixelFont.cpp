@@ -17,7 +17,7 @@ namespace kabbit::platform {
 namespace {
 
 constexpr char32_t REPLACEMENT = 0xFFFD;
-constexpr int BASELINE = 10;
+constexpr int BASELINE = 11;
 constexpr int HALF_WIDTH = PixelFont::SIZE / 2;
 
 // Each gives a font's own code for a character, or 0 when it has none.
