@@ -9,6 +9,7 @@
 #include "Fwd.h"
 #include "form/MyFormBase.h"
 #include "form/battle/DragItem.h"
+#include "game/Field.h"
 #include "game/MenuItem.h"
 #include "library/type/Rect.h"
 
@@ -70,6 +71,12 @@ public:
     /// The vertical offset of the whole screen.
     float ShakePow() const;
 
+    /// Moves the hover frame as if the player had touched there.
+    void PointAt(int x, int y) {
+        curPosX_ = x;
+        curPosY_ = y;
+    }
+
     /// The food box of the command row; none before Init.
     std::optional<Rect> GetFoodPos() const;
     /// The background's tint once `ratio` percent of the day have passed.
@@ -83,11 +90,83 @@ public:
     float aurenButtonY_ = 0;
 
 private:
-    static constexpr int NO_DEAD_LINE = INT_MAX;
+    /// The steps of the boss's entry and of its death.
+    enum Step { STEP_BEGIN, STEP_ANIMATE, STEP_FINISH };
 
+    static constexpr int NO_DEAD_LINE = INT_MAX;
+    /// Frames in which the timer and the boss gauge fill up.
+    static constexpr int REFILL_FRAMES = 30;
+
+    static PlayerData& Player();
+    static Field& DayField();
+
+    void UpdateStart();
+    void UpdatePlay();
+    void UpdateBoss();
+    void UpdateBossDead();
+    void UpdateResult();
+    void UpdateAuren();
+    int StateAfterTimeUp() const;
+    void UpdateDeadLinePitch();
+    void UpdateDeadLineRedZone();
+    void ShakeUpdate();
+    void ChooseAfterGameOver(int choice);
+
+    // battle/GameFormTouch.cpp
+    void OnTouchCamera(const TouchEvent& e);
+    void StartDrag(int x, int y);
+    void EndDrag(bool drop);
+    void TapForRemoval(int x, int y);
+    /// The cell chosen for removal, as long as something lives on it.
+    Chip* DestructChip() const;
+
+    // battle/GameFormButtons.cpp
+    void CreateButtons();
+    void SetUpCommandButton(UIButton& button);
+    void Pray();
+
+    // battle/GameFormDraw.cpp
+    void DrawBackground(Graphics& g) const;
+    void DrawDragAids(Graphics& g);
+    void DrawGauges(Graphics& g, bool touchable);
+    int BossRatio() const;
+    void DrawCommandRow(Graphics& g, bool touchable);
+    void DrawMenuPages(Graphics& g) const;
+    void DrawPointer(Graphics& g) const;
+    void DrawInfo(Graphics& g, const SubForm* above) const;
+    void DrawStateOverlay(Graphics& g);
+    void DrawGameOver(Graphics& g);
+
+    Step processStep_ = STEP_BEGIN;
+    int frame_ = 0;  ///< Frames in the current state.
+    Enemy* deadBoss_ = nullptr;
+    std::unique_ptr<FontEffect> fontEffect_;
+    std::unique_ptr<AurenEffect> auren_;
     float shakePow_ = 0;
     int shakeFrame_ = 0;
+
     int isDeadLineLv_ = NO_DEAD_LINE;  ///< The leftmost danger column with an enemy in it.
+    int deadLineFrame_ = 0;            ///< How far the music has sped up.
+    int deadLineRed_ = 0;              ///< Alpha of the danger zone.
+
+    int curPosX_ = 0;
+    int curPosY_ = 0;
+    std::optional<DragItem> dragItem_;
+    std::vector<DragItem> notSetItem_;  ///< Refused drops on their way back.
+    std::optional<MenuItem> explainMenu_;
+    std::optional<ChipIndex> destructChip_;
+    bool setObject_ = false;  ///< The last release placed something.
+    int noSetFrame_ = 0;      ///< Fades the marks on blocked cells in and out.
+
+    std::vector<int> command_;  ///< Left to right.
+    bool highSpeed_ = false;    ///< The speed button is held in this frame.
+    bool rotateMenuFlag_ = false;
+    int rotateMenuFrame_ = 0;
+    ButtonPtr commandButton_;
+    ButtonPtr highSpeedButton_;
+    ButtonPtr optionButton_;
+    ButtonPtr gameoverButton_;
+    ButtonPtr aurenButton_;
 };
 
 }  // namespace kabbit::form

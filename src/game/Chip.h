@@ -29,6 +29,10 @@ public:
     float SlowRatio() const { return (quake_ > 0 ? 1.0f : 0.0f) + (wind_ > 0 ? 1.0f : 0.0f); }
     /// The occupant if it is alive, else null.
     FighterBase* Living() const;
+    /// The occupant if it is a building, else null.
+    Build* Building() const;
+    /// In cells, rounded down.
+    int DistanceTo(const Chip& other) const;
 
     /// Counts the magic down.
     void Update();
@@ -67,6 +71,7 @@ public:
 private:
     MagicData* LookUpMagic() const;
     void CastAuras(const Fighter& unit);
+    void BoostBuildings(const Fighter& unit);
     void SummonEnemy();
 };
 

@@ -7,6 +7,9 @@ namespace kabbit::game {
 /// Something short-lived on the battle field, added with Field::AddEffect. The kinds are in game/effect/.
 class EffectBase {
 public:
+    /// The scale of the effects that come from the boss.
+    static constexpr float BIG_SCALE = 4;
+
     EffectBase() = default;
     EffectBase(float x, float y) : x_(x), y_(y) {}
     EffectBase(const EffectBase&) = delete;

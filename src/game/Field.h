@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -86,6 +87,13 @@ public:
     static constexpr int AreaH() { return SizeH; }
     static constexpr bool Contains(int ix, int iy) { return ix >= 0 && ix < SizeW && iy >= 0 && iy < SizeH; }
 
+    /// Visits the cells row by row, left to right.
+    void ForEachChip(auto visit) {
+        for (auto& row : chips_) {
+            for (Chip& chip : row) visit(chip);
+        }
+    }
+
     /// The cell under a screen point, or null.
     Chip* GetChip(float px, float py);
     /// Not range-checked. Everything left of the grid is column -1; less than a cell above it is still row 0.
@@ -99,6 +107,8 @@ public:
     std::vector<Chip*> GetAreaChips(int ax, int ay, int lenW, int lenH);
     /// Where an enemy stands in a cell, as {x, y}.
     std::array<float, 2> GetEnemyPos(int ax, int ay) const;
+    /// The living, targetable enemies of a row within half a cell of `x`, leftmost first. Holds until the next call.
+    std::span<Enemy* const> GetEnemiesNear(int row, float x);
     /// The furthest right that an enemy can be knocked back.
     float RightLimit() const { return static_cast<float>(chipArea_.X + chipArea_.W - 1); }
 
@@ -139,21 +149,23 @@ private:
         return result;
     }
 
+    void UpdateOccupant(Chip& chip);
     void RemoveOccupant(Chip& chip);
     void AddSparkles();
 
     void Occupy(Chip& chip, FighterBase& occupant);
     void Summon(const MagicData& magic, Chip& chip, int distance);
+    void ApplyMagic(const MagicData& magic, Chip& chip, int distance);
     void BlowAway(const Chip& chip);
 
-    void ClearWorkFlags();
-    void Search(std::vector<Chip*>& group, bool buildings, Chip& chip);
+    void Search(std::vector<Chip*>& group, bool buildings, int linkId, Chip& chip);
     void SearchLink(ChipLink& link);
 
     PlayerData& player_;
     std::vector<std::unique_ptr<UnitBase>> units_;
     int fieldEffectWait_ = 0;  ///< Ticks until the magic cells sparkle again.
     std::vector<Chip*> sparkleChips_;
+    std::vector<Enemy*> nearEnemies_;
 };
 
 }  // namespace kabbit::game

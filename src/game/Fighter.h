@@ -31,6 +31,8 @@ public:
     std::span<Chip* const> AuraArea() const { return auraArea_; }
     /// Whether it sends shots and balls back at the moment.
     bool CanReflect() const;
+    /// Takes the hit of a shot or ball and swings at it. False when the swing misses.
+    bool Reflect(float attack, UnitBase& attacker, int stateEffect);
 
     void Update() override;
     void Draw(Graphics& g, float x, float y, float scale) override;
@@ -63,7 +65,6 @@ private:
 
     /// Fills `targets_`; false when there is nothing to attack.
     bool FindTargets();
-    void ScanLine(int row, int firstColumn, int lastColumn);
     void Strike();
     void Shoot();
     void Blast();

@@ -4,6 +4,7 @@
 
 #include "game/Chip.h"
 #include "game/UnitBase.h"
+#include "library/util/FunctionRef.h"
 
 namespace kabbit::game {
 
@@ -59,10 +60,14 @@ protected:
     };
 
     Jump JumpInfo() const;
+    /// A quarter of the maximum a second: the rate that every kind of regeneration is measured by.
+    float HealPerTick() const;
     /// Applies the gods' healing, which also shrugs off frost and stuns. False when this tick is lost to one of those.
     bool RecoverAndCheckActive();
     /// The status tint, or green while the gods heal.
     int BodyColor() const;
+    /// A `color` of 0 is no tint.
+    static void DrawTinted(Graphics& g, int color, int alpha, FunctionRef<void()> draw);
     void DrawBubble(Graphics& g, float x, float y) const;
     /// The blue bar of a charge or a production, with the hit points below it.
     void DrawBars(Graphics& g, float x, float y, float progress) const;

@@ -49,6 +49,8 @@ public:
     /// Whether it may be picked as a target.
     bool CheckDamage() const { return isDamageOk_ && armorTime_ <= 0; }
     bool IsStan() const { return stanWait_ > 0; }
+    /// True for a unit or building that has been pushed off the grid.
+    bool IsOffGrid();
 
     bool CheckActive(int type) const { return unitState_[type].IsActive(); }
     bool IsStateFreeze() const { return CheckActive(State::TYPE_FREEZE); }

@@ -20,7 +20,7 @@ private:
     Chip& chip_;
     bool critical_;
     UnitBase* damageUnit_;
-    bool isBig_;
+    float scale_;
     int motionFrame_ = 0;
 };
 

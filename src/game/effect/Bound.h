@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/EffectBase.h"
+#include "game/effect/Bounce.h"
 
 namespace kabbit::game::effect {
 
@@ -27,10 +28,7 @@ private:
     int line_;
     float attack_;
     bool critical_;
-    float powX_ = -1;
-    float powY_ = 0.8f;
-    int gravity_ = 0;
-    float h_;
+    Bounce bounce_;
     UnitBase* damageUnit_;
     bool toEnemy_ = false;
 };

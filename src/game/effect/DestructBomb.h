@@ -16,7 +16,6 @@ private:
     void Explode();
 
     Field& field_;
-    bool toPlayer_;
     float damage_;
     UnitBase& unitBase_;
 };

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/EffectBase.h"
+#include "game/effect/Bounce.h"
 
 namespace kabbit::game::effect {
 
@@ -37,8 +38,6 @@ public:
     static void Add(Field& field, Source source, int type, float value, bool bound);
     /// Adds a credited amount of a resource to the day's score. Fractions are saved up, even across battles.
     static void GetNetValue(PlayerData& player, int type, float add);
-    /// Forgets the saved fractions, as a new run of the game does.
-    static void ResetNetValues();
 
     Money(Field& field, float value, Source source, int count, int type, bool bound, std::optional<MagicInfo> magic);
 
@@ -52,18 +51,14 @@ private:
     enum class Step { Bouncing, Flying };
 
     static void AddMagicPower(Field& field, Source source, float value, bool bound);
-    void Bounce();
     void Credit();
     std::array<float, 2> Target() const;
-    void DrawTrail(Graphics& g) const;
+    void DrawTrail(Graphics& g, const MagicInfo& magic) const;
 
     Field& field_;
     Step step_ = Step::Bouncing;
-    float h_ = 0;  ///< Height above the ground, negative upwards.
-    float powX_;
-    float powY_;
+    Bounce bounce_;
     int wait_;
-    int gravity_ = 0;
     std::optional<MagicInfo> magicInfo_;
 };
 
