@@ -57,8 +57,9 @@ bool MyFormBase::Update() {
     ScrollCameraUpdate();
 
     AppData& app = AppData::GetInstance();
-    // The boot screen must not even look at the user data: its loading thread is creating them.
-    if (!dynamic_cast<BootForm*>(this) && app.user_) app.user_->Update();
+    // No screen may even look at the user data while the boot's loading thread is creating them.
+    const bool loading = app.frmBoot_ && app.frmBoot_->IsLoading();
+    if (!loading && !dynamic_cast<BootForm*>(this) && app.user_) app.user_->Update();
     app.ReleasePort();
     return true;
 }
