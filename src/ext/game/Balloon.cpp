@@ -3,6 +3,7 @@
 #include "ext/util/LibString.h"
 #include "library/ui/Graphics.h"
 #include "library/ui/Motion.h"
+#include "library/util/Language.h"
 #include "main/R.h"
 
 namespace kabbit::Balloon {
@@ -25,6 +26,7 @@ void Draw(Graphics& g, float x, float y, float w, Lib::FuncBox box) {
 }
 
 void Draw(Graphics& g, std::string_view text, float x, float y) {
+    text = Language::TranslateView(text);
     Draw(g, x, y, Lib::StringWidth(g, FONT_SIZE, text) + TEXT_PADDING, [&](float w, float h) {
         g.SetColor(TEXT_COLOR);
         Lib::DrawString(g, FONT_SIZE, text, w / 2, h / 2, ANCHOR_CENTER | ANCHOR_MIDDLE);

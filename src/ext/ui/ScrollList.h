@@ -179,7 +179,7 @@ public:
     FuncDrawArrow funcDrawArrow_;
     /// Which rows take two taps under `isMark`; all of them when it is not set.
     FuncMarker funcMarker_;
-    /// A tap on the list that did not drag, and a finger landing on it.
+    /// A tap on a part of the list that has no row, and a finger landing anywhere on the list.
     ClickEvent clickEvent_;
     ClickEvent onEvent_;
     EnterEvent enterEvent_;

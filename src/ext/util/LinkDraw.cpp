@@ -8,6 +8,7 @@
 #include "ext/util/LibString.h"
 #include "library/ui/Graphics.h"
 #include "library/ui/Motion.h"
+#include "library/util/Language.h"
 #include "library/util/Numeric.h"
 
 namespace kabbit::Lib {
@@ -110,6 +111,7 @@ LinkDraw::Piece& LinkDraw::Append(float w) {
 
 LinkDraw& LinkDraw::AddText(Graphics& g, int color, int size, std::string_view text, float x, float y,
                             int shadowColor) {
+    text = Language::TranslateView(text);
     Piece& piece = Append(StringWidth(g, size, text));
     piece.style = {.kind = Piece::Kind::Text, .x = x, .y = y, .color = color, .edgeColor = shadowColor, .size = size};
     piece.text = text;

@@ -35,7 +35,7 @@ public:
     ~LinkDraw();
     LinkDraw(LinkDraw&&) noexcept;
 
-    /// A `shadowColor` of 0 means no shadow.
+    /// Texts are translated before they are measured. A `shadowColor` of 0 means no shadow.
     LinkDraw& AddText(Graphics& g, int color, int size, std::string_view text, float x = 0, float y = 0,
                       int shadowColor = 0);
     LinkDraw& AddTextBold(Graphics& g, int color, int boldColor, int size, std::string_view text, float x = 0,
