@@ -75,10 +75,9 @@ void AppData::NewGame(int stageModelId, int stageIndex) {
 
 void AppData::ResLoad(std::atomic<int>& count) {
     for (const int folder : LoadResourceList) {
-        std::shared_ptr<ResourceManager>& slot = R::RES::resources_[folder];
-        if (slot) slot->Dispose();
-        slot = std::make_shared<ResourceManager>(R::RES::FOLDER_LIST[folder]);
-        if (folder == R::RES::SOUND) InitSounds(*slot);
+        if (const auto& loaded = R::RES::resources_[folder]) loaded->Dispose();
+        R::RES::SetFolder(folder, std::make_shared<ResourceManager>(R::RES::FOLDER_LIST[folder]));
+        if (folder == R::RES::SOUND) InitSounds(R::Sound::Res());
         ++count;
     }
 }

@@ -4,10 +4,17 @@
 #include <string>
 
 #include "library/ui/ResourceManager.h"
+#include "library/util/Teardown.h"
 
 namespace kabbit::R::RES {
 
 std::array<std::shared_ptr<ResourceManager>, ALL_SIZE> resources_;
+
+void SetFolder(int folder, std::shared_ptr<ResourceManager> res) {
+    // Textures and clips must go before the host that made them.
+    if (!resources_.at(folder)) Teardown::Add([folder] { resources_[folder].reset(); });
+    resources_[folder] = std::move(res);
+}
 
 ResourceManager& Folder(int folder) {
     if (const auto& loaded = resources_.at(folder)) return *loaded;

@@ -43,6 +43,8 @@ inline constexpr std::array<std::string_view, ALL_SIZE> FOLDER_LIST = {
 /// The loaded folders by index; the slot of "xls" stays empty.
 extern std::array<std::shared_ptr<ResourceManager>, ALL_SIZE> resources_;
 
+/// The folder stays loaded until it is replaced or the game is torn down.
+void SetFolder(int folder, std::shared_ptr<ResourceManager> res);
 ResourceManager& Folder(int folder);
 Image& ImageOf(int folder, int id);
 Motion& MotionOf(int folder, int id);
@@ -52,7 +54,7 @@ Motion& MotionOf(int folder, int id);
 // clang-format off
 #define KABBIT_FOLDER(index)                                                                              \
   inline ResourceManager& Res() { return RES::Folder(index); }                                            \
-  inline void SetRes(std::shared_ptr<ResourceManager> res) { RES::resources_[index] = std::move(res); }   \
+  inline void SetRes(std::shared_ptr<ResourceManager> res) { RES::SetFolder(index, std::move(res)); }     \
   inline Image& Img(int id) { return RES::ImageOf(index, id); }                                           \
   inline library::ui::Motion& Motion(int id) { return RES::MotionOf(index, id); }
 
