@@ -17,7 +17,9 @@ void FormManager::Updated() {
 
 bool FormManager::CanAskToQuit() const {
     const auto& boot = AppData::GetInstance().frmBoot_;
-    return !boot || !boot->IsLoading();
+    if (!boot) return true;
+    const bool aboutToLoad = boot->IsTopForm() && boot->baseState_ == FormBase::BaseState::Init;
+    return !aboutToLoad && !boot->IsLoading();
 }
 
 }  // namespace kabbit::form
