@@ -12,7 +12,11 @@ ZipData::ZipData(std::string_view name) {
     platform::Assets& assets = platform::CurrentHost().GetAssets();
     std::string path = "Data/" + std::string(name);
     if (const auto archive = assets.Load(path)) {
-        for (auto& entry : assets.Unzip(*archive)) files_.push_back({std::move(entry.name), std::move(entry.data)});
+        try {
+            for (auto& entry : assets.Unzip(*archive)) files_.push_back({std::move(entry.name), std::move(entry.data)});
+        } catch (const std::runtime_error& error) {
+            throw IOError(path + ": " + error.what());
+        }
     } else {
         directory_ = std::move(path);
     }
