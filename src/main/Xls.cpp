@@ -145,11 +145,6 @@ RecordTableBase LoadData(ZipData& zip, const RecordClass& type, std::atomic<int>
     }
 }
 
-RecordTableBase ParseTable(std::string_view text, const RecordClass& type) {
-    int lineNumber = 0;
-    return ReadTable(text, type, lineNumber);
-}
-
 void SetData(RecordTableBase data) {
     for (RecordTableBase* table : dataList()) {
         if (table->Class().create != data.Class().create) continue;

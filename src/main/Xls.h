@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <span>
-#include <string_view>
 
 #include "Fwd.h"
 #include "data/RecordTable.h"
@@ -66,9 +65,6 @@ RecordTable<Translate>& TranslateList();
 void Load(std::atomic<int>& loadCount);
 
 RecordTableBase LoadData(ZipData& zip, const RecordClass& type, std::atomic<int>& loadCount);
-
-/// The table that the text of a table file describes.
-RecordTableBase ParseTable(std::string_view text, const RecordClass& type);
 
 /// Replaces the records of the table that holds the same class.
 void SetData(RecordTableBase data);
