@@ -1,0 +1,157 @@
+#include "form/subform/EquipGrid.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "data/EquipData.h"
+#include "data/MagicData.h"
+#include "ext/util/LibSort.h"
+#include "form/SubForm.h"
+#include "game/Colors.h"
+#include "game/UserData.h"
+#include "library/ui/Motion.h"
+#include "main/AppData.h"
+#include "main/R.h"
+#include "surface/GameView.h"
+
+namespace kabbit::form {
+namespace {
+
+constexpr int COLUMNS = 6;
+constexpr int CELLS_IN_VIEW = 18;
+/// By how much the boxes above and below are wider than the grid.
+constexpr int BOX_OVERHANG = 44;
+constexpr int TITLE_HEIGHT = 20;
+constexpr int EXPLAIN_HEIGHT = 38;
+constexpr int FONT_SIZE = 9;
+constexpr int WRAP_WIDTH = 204;
+constexpr int LINE_STEP = 12;
+
+UserData& User() {
+    return *AppData::GetInstance().user_;
+}
+
+void DrawPieceExplain(Graphics& g, const Equip& piece, float w, float h) {
+    const float top = h / 4 - 3;
+    const std::string lockHint = MyFormBase::LT("長押しでロック/解除");
+    g.SetColor(colors::YELLOW);
+    Lib::DrawString(g, FONT_SIZE, lockHint, w - 4, top, ANCHOR_RIGHT);
+
+    const std::string title = EquipTitle(piece.Model());
+    const float room = w - 10 - Lib::StringWidth(g, FONT_SIZE, lockHint);
+    g.SetColor(colors::WHITE);
+    Lib::DrawString(g, Lib::GetFontSize(g, FONT_SIZE, title, room), title, 4, top);
+
+    const std::string text = piece.Explain();
+    if (!MyFormBase::En()) return Lib::DrawString(g, FONT_SIZE, text, 4, h * 3 / 4 - 1, ANCHOR_MIDDLE);
+    float y = h / 2 - 1;
+    for (const std::string& line : Lib::GetTextBlock(g, FONT_SIZE, text, WRAP_WIDTH)) {
+        Lib::DrawString(g, FONT_SIZE, line, 4, y, ANCHOR_MIDDLE);
+        y += LINE_STEP;
+    }
+}
+
+}  // namespace
+
+const EquipList& SortEquips() {
+    return Lib::Sort(false, User().equips_, [](const auto& piece) { return piece->SortValue(); });
+}
+
+void ResetEquipMarks() {
+    for (const auto& piece : User().equips_) {
+        piece->use_ = false;
+        piece->select_ = false;
+        User().deckManager_.IsSetEquipAll(*piece);
+    }
+}
+
+void ToggleLock(Equip& piece) {
+    piece.lock_ = !piece.lock_;
+    if (piece.lock_) piece.select_ = false;
+}
+
+EquipList TakePickedEquips(EquipGrid& grid) {
+    EquipList picked;
+    std::copy_if(grid.list_.begin(), grid.list_.end(), std::back_inserter(picked),
+                 [](const auto& piece) { return piece->select_; });
+    for (const auto& piece : picked) {
+        std::erase(grid.list_, piece);
+        std::erase(User().equips_, piece);
+    }
+    return picked;
+}
+
+std::string EquipTitle(const EquipData& model) {
+    return model.IsMagic() ? model.Name() + " (" + model.Magic()->SpeedExplain() + ")" : model.Name();
+}
+
+EquipGrid& CreateEquipGrid(MyFormBase& form, EquipGridPtr& grid, EquipList pieces, const EquipData* match) {
+    const Rect cell = R::Window::ItemFrame().GetBoundingRect(0);
+    form.CreateScrollList(grid, std::move(pieces), CELLS_IN_VIEW, cell.W, cell.H, cell.W, cell.H, COLUMNS);
+    grid->SetRenderScroll([match](Graphics& g, int w, int h, int, bool isSelect, const std::shared_ptr<Equip>& piece) {
+        DrawEquipBox(g, w, h, isSelect, *piece, &piece->Model() == match);
+    });
+    grid->funcDrawArrow_ = [](Graphics& g, int, int w, int) { DrawCellArrow(g, w / 2 + 1); };
+    grid->button_->ScrollEffectScale = 0.95f;
+    grid->emptyText_ = "装備がありません";
+    grid->SetAddFillArea(-1, 2, -1, 2);
+    return *grid;
+}
+
+RectF EquipGridArea(EquipGrid& grid, float slideX) {
+    const GameView& view = GameView::GetInstance();
+    return grid.GetListArea(view.GameWidth / 2 + slideX, (view.GameHeight - grid.boxH_) / 2 - 4,
+                            ANCHOR_CENTER | ANCHOR_MIDDLE);
+}
+
+void DrawEquipGridTitle(Graphics& g, const RectF& a, Lib::FuncBox content) {
+    SubForm::DrawBox(g, a.X + a.W / 2, a.Y - 4, a.W + BOX_OVERHANG, TITLE_HEIGHT, content,
+                     ANCHOR_CENTER | ANCHOR_BOTTOM);
+}
+
+RectF DrawEnhanceEquipScroll(Graphics& g, const RectF& a, EquipGrid& scroll, bool isTouch, bool isMarker,
+                             bool showHint) {
+    scroll.DrawList(g, a.X, a.Y, isMarker, isTouch, ANCHOR_LEFT, true);
+    scroll.DrawScrollBar(g, a.Right() + 1, a.Y, a.H);
+
+    const auto content = [&](float w, float h) {
+        if (showHint) {
+            g.SetColor(colors::WHITE);
+            Lib::DrawString(g, "同じ種類で経験値2倍", w / 2, h / 2, ANCHOR_CENTER | ANCHOR_MIDDLE);
+        } else if (const auto piece = scroll.GetSelectItem()) {
+            DrawPieceExplain(g, *piece, w, h);
+        }
+    };
+    return SubForm::DrawBox(g, a.X + a.W / 2, a.Bottom() + 3, a.W + BOX_OVERHANG, EXPLAIN_HEIGHT, content,
+                            ANCHOR_CENTER);
+}
+
+void DrawEquipBox(Graphics& g, float w, float h, bool isSelect, const Equip& piece, bool isMatch) {
+    piece.Model().Draw(g, w / 2, h / 2 - 3, ANCHOR_CENTER | ANCHOR_MIDDLE);
+
+    if (piece.select_) {
+        g.SetColor(colors::GREEN);
+    } else {
+        g.SetColor(isMatch ? colors::BLUE : colors::BLACK, 128);
+    }
+    g.FillRect(1, h - 10, w - 2, 9);
+
+    g.PushBlendColor(isSelect ? colors::GREEN : colors::WHITE);
+    R::Window::ItemFrame().Draw(g, 0, 0, 0);
+    g.PopBlendColor();
+
+    DrawCellLevel(g, piece.lvo_.IsLvMax() ? R::Com::NumYellow() : R::Com::NumWhite(), piece.lvo_.lv_, w - 2, h - 2);
+    if (piece.use_) R::Window::EquipState().Draw(g, 2, 2, EQUIP_STATE_IN_DECK);
+    if (piece.lock_) Lib::DrawMotion(g, R::Window::EquipState(), w - 2, 2, EQUIP_STATE_LOCKED, -1, ANCHOR_RIGHT);
+}
+
+void DrawCellLevel(Graphics& g, const Motion& digits, int level, float right, float foot) {
+    Lib::DrawMotion(g, R::Com::NumGreen(), 2, foot, Lib::GLYPH_LV, -1, ANCHOR_BOTTOM);
+    Lib::DrawNum(g, digits, level, right, foot, 0, ANCHOR_RIGHT | ANCHOR_BOTTOM);
+}
+
+void DrawCellArrow(Graphics& g, float centerX) {
+    Lib::DrawMotion(g, R::Com::MiniArrow(), centerX, -2, 0, -1, ANCHOR_CENTER);
+}
+
+}  // namespace kabbit::form
