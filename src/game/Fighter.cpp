@@ -17,8 +17,6 @@
 namespace kabbit::game {
 namespace {
 
-/// The texture id on an attack motion's last layer that marks the frame on which it lands.
-constexpr int HIT_MARKER = -100;
 constexpr int AFTER_IMAGE_ALPHA = 64;
 
 /// Healing and repairs scale with the attack value.

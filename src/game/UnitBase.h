@@ -19,6 +19,8 @@ public:
     enum Side { TYPE_PLAYER, TYPE_ENEMY, TYPE_TERRAIN };
     static constexpr int DAMAGE_FADE_MAX = 40;
     static constexpr int ARMOR_TIME = 66;
+    /// The texture id on an attack motion's last layer that marks the frames on which it lands.
+    static constexpr int HIT_MARKER = -100;
     /// For Damage: the attacker's own attribute applies.
     static constexpr int OWN_ATTRIBUTE = -1;
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "data/EquipData.h"
 #include "data/FighterModel.h"
 #include "data/MagicData.h"
 #include "data/ShopData.h"
 #include "data/StageData.h"
 #include "form/FormManager.h"
 #include "form/GameForm.h"
+#include "game/UserData.h"
 #include "main/AppData.h"
 #include "main/Xls.h"
 
@@ -67,6 +69,10 @@ int BattleFixture::TickUntil(const std::function<bool()>& done, int patience) {
     return -1;
 }
 
+Fighter& BattleFixture::AddOfType(int type, int ax, int ay) const {
+    return AddUnit(UnitOfType(type).id_, ax, ay);
+}
+
 Build& BattleFixture::AddDummy(int ax, int ay) const {
     Build& dummy = AddBuilding(0, ax, ay);
     dummy.hp_ = dummy.hpMax_ = 1000;
@@ -102,6 +108,32 @@ FighterModel& BattleFixture::UnitOfType(int type) {
 
 MagicData& BattleFixture::MagicOfType(int type) {
     return FirstOfType(Xls::MagicDataList(), type);
+}
+
+FighterModel& BattleFixture::Swordsman() {
+    return UnitOfType(FighterModel::TYPE_NORMAL);
+}
+
+void BattleFixture::Learn(FighterModel& model, int ability) {
+    model.ability_.push_back(ability);
+    model.abilityOpen_.push_back(true);
+}
+
+Equip& BattleFixture::Carry(int equipType, int subType) const {
+    Buy(ShopData::EQUIP_SLOT_UP);
+    for (const EquipData& model : Xls::EquipDataList()) {
+        if (model.type_ != equipType || model.subType_ != subType) continue;
+        Equip& piece = *user().equips_.emplace_back(std::make_shared<Equip>(model.id_, 1));
+        Deck& deck = user().deckManager_.list_.front();
+        deck.Adjust();
+        deck.AddEquip(piece);
+        return piece;
+    }
+    throw std::out_of_range("no such equipment");
+}
+
+const MenuItem& BattleFixture::UnitSlot() const {
+    return *std::ranges::find_if(player().menu_[FORCE_UNITS], &MenuItem::UnitModel);
 }
 
 void BattleFixture::Buy(int shopType, int level) {

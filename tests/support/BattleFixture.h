@@ -39,6 +39,8 @@ protected:
 
     Fighter& AddUnit(int modelId, int ax, int ay) const { return playtest::PlaceUnit(field(), modelId, ax, ay); }
     Build& AddBuilding(int modelId, int ax, int ay) const { return playtest::PlaceBuilding(field(), modelId, ax, ay); }
+    /// The first unit of that attack type.
+    Fighter& AddOfType(int type, int ax, int ay) const;
     /// A building with 1000 hit points: something to be hit that never hits back.
     Build& AddDummy(int ax, int ay) const;
     /// It can be hit at once, and the cell maps list it.
@@ -50,6 +52,14 @@ protected:
     /// The first record of that type.
     static FighterModel& UnitOfType(int type);
     static MagicData& MagicOfType(int type);
+    /// The plain melee unit that every player starts with.
+    static FighterModel& Swordsman();
+    /// Opens an ability for the units that are placed from now on.
+    static void Learn(FighterModel& model, int ability);
+    /// Puts a new piece of that kind into the deck; it joins the command row with the next day.
+    Equip& Carry(int equipType, int subType = 0) const;
+    /// The first slot of the command row that holds a unit.
+    const MenuItem& UnitSlot() const;
     /// Sets the level of the first shop record of that type.
     static void Buy(int shopType, int level = 1);
 

@@ -47,8 +47,6 @@ public:
 
     /// The one boss whose picture is large already: it is drawn at twice its size and enters a row higher.
     static constexpr int LARGE_BOSS_ID = 142;
-    /// The texture id that marks the frames on which an attack lands.
-    static constexpr int HIT_MARKER = -100;
 
     struct FrameInfo {
         bool hit_ = false;  ///< The new frame is one on which the attack lands.
