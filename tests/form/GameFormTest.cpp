@@ -1,4 +1,5 @@
 #include "data/EquipData.h"
+#include "data/FighterModel.h"
 #include "data/MagicData.h"
 #include "data/ShopData.h"
 #include "data/StageData.h"
@@ -9,7 +10,9 @@
 #include "game/effect/Labels.h"
 #include "game/effect/Money.h"
 #include "library/ui/Graphics.h"
+#include "library/ui/Motion.h"
 #include "main/AppData.h"
+#include "main/R.h"
 #include "support/BattleFixture.h"
 
 namespace kabbit {
@@ -247,6 +250,19 @@ TEST_F(GameFormTest, AFinishedBattleDrawsWhileAnotherGameIsSetUpAboveIt) {
     ASSERT_EQ(driver.Screen(), "dialog");
     AppData::GetInstance().NewGame(0, 0);
     driver.Capture();
+}
+
+TEST_F(GameFormTest, AMageIsDrawnSlidingOffTheGridEvenWithoutItsStrip) {
+    OpenBattleScreen();
+    R::Body::MagicEffect() = Motion(1, {});
+    const auto rightOfTheGrid = [&] { return driver.Capture().Rgb(317 * 3, (Cell(11, 2).DrawY() - 8) * 3); };
+    const auto ground = rightOfTheGrid();
+    AddOfType(FighterModel::TYPE_MAGIC, 11, 2).ChangeState(Fighter::STATE_ATTACK);
+    ASSERT_TRUE(field().PushBack(11, 2, 0, Lib::DIR_RIGHT));
+    driver.Wait(4);
+    EXPECT_NE(rightOfTheGrid(), ground);
+    driver.Wait(10);
+    EXPECT_EQ(rightOfTheGrid(), ground);
 }
 
 TEST_F(GameFormTest, TheTutorialRunsThroughThreeTalksAndIsSaved) {

@@ -7,6 +7,7 @@
 #include "library/ui/Motion.h"
 #include "main/R.h"
 #include "main/Xls.h"
+#include "support/Allocations.h"
 #include "support/BattleFixture.h"
 
 namespace kabbit {
@@ -170,6 +171,12 @@ TEST_F(FighterTest, AUnitsOwnFieldGrowsAndStaysWithItsFirstCell) {
     EXPECT_EQ(unit.build_->value_, 10);
     EXPECT_EQ(unit.build_->chip_, &Cell(2, 2));
     EXPECT_EQ(player().stageScore_.buildCount_[ChipModel::TYPE_FIELD], 1);
+}
+
+TEST_F(FighterTest, WatchingForEnemiesAllocatesNothing) {
+    for (const FighterModel& model : Xls::FighterModelList()) AddUnit(model.id_, model.id_ % 12, model.id_ / 12);
+    TickUnits(2);
+    EXPECT_EQ(CountAllocations([&] { TickUnits(100); }), 0u);
 }
 
 }  // namespace
