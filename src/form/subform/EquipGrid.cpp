@@ -65,11 +65,6 @@ void ResetEquipMarks() {
     }
 }
 
-void ToggleLock(Equip& piece) {
-    piece.lock_ = !piece.lock_;
-    if (piece.lock_) piece.select_ = false;
-}
-
 EquipList TakePickedEquips(EquipGrid& grid) {
     EquipList picked;
     std::copy_if(grid.list_.begin(), grid.list_.end(), std::back_inserter(picked),
@@ -85,17 +80,32 @@ std::string EquipTitle(const EquipData& model) {
     return model.IsMagic() ? model.Name() + " (" + model.Magic()->SpeedExplain() + ")" : model.Name();
 }
 
-EquipGrid& CreateEquipGrid(MyFormBase& form, EquipGridPtr& grid, EquipList pieces, const EquipData* match) {
+EquipGrid& CreateEquipGrid(MyFormBase& form, EquipGridPtr& grid, EquipList pieces) {
     const Rect cell = R::Window::ItemFrame().GetBoundingRect(0);
     form.CreateScrollList(grid, std::move(pieces), CELLS_IN_VIEW, cell.W, cell.H, cell.W, cell.H, COLUMNS);
-    grid->SetRenderScroll([match](Graphics& g, int w, int h, int, bool isSelect, const std::shared_ptr<Equip>& piece) {
-        DrawEquipBox(g, w, h, isSelect, *piece, &piece->Model() == match);
-    });
+    PointOutModel(*grid, nullptr);
     grid->funcDrawArrow_ = [](Graphics& g, int, int w, int) { DrawCellArrow(g, w / 2 + 1); };
     grid->button_->ScrollEffectScale = 0.95f;
     grid->emptyText_ = "装備がありません";
     grid->SetAddFillArea(-1, 2, -1, 2);
     return *grid;
+}
+
+void PointOutModel(EquipGrid& grid, const EquipData* model) {
+    grid.SetRenderScroll([model](Graphics& g, int w, int h, int, bool isSelect, const std::shared_ptr<Equip>& piece) {
+        DrawEquipBox(g, w, h, isSelect, *piece, &piece->Model() == model);
+    });
+}
+
+std::shared_ptr<Equip> UpdateEquipGrid(MyFormBase& form, EquipGrid& grid) {
+    grid.Update();
+    std::shared_ptr<Equip> piece = grid.GetSelectItem();
+    if (!piece) return nullptr;
+    if (!grid.IsLongTouch()) return form.IsPushSelect() ? piece : nullptr;
+
+    piece->lock_ = !piece->lock_;
+    if (piece->lock_) piece->select_ = false;
+    return nullptr;
 }
 
 RectF EquipGridArea(EquipGrid& grid, float slideX) {
@@ -107,6 +117,11 @@ RectF EquipGridArea(EquipGrid& grid, float slideX) {
 void DrawEquipGridTitle(Graphics& g, const RectF& a, Lib::FuncBox content) {
     SubForm::DrawBox(g, a.X + a.W / 2, a.Y - 4, a.W + BOX_OVERHANG, TITLE_HEIGHT, content,
                      ANCHOR_CENTER | ANCHOR_BOTTOM);
+}
+
+void DrawEquipGridCaption(Graphics& g, std::string_view text, float h) {
+    g.SetColor(colors::WHITE);
+    Lib::DrawString(g, FONT_SIZE, text, 8, h / 2, ANCHOR_MIDDLE);
 }
 
 RectF DrawEnhanceEquipScroll(Graphics& g, const RectF& a, EquipGrid& scroll, bool isTouch, bool isMarker,
@@ -148,6 +163,13 @@ void DrawEquipBox(Graphics& g, float w, float h, bool isSelect, const Equip& pie
 void DrawCellLevel(Graphics& g, const Motion& digits, int level, float right, float foot) {
     Lib::DrawMotion(g, R::Com::NumGreen(), 2, foot, Lib::GLYPH_LV, -1, ANCHOR_BOTTOM);
     Lib::DrawNum(g, digits, level, right, foot, 0, ANCHOR_RIGHT | ANCHOR_BOTTOM);
+}
+
+Lib::LinkDraw BigLevel(int level) {
+    Lib::LinkDraw row;
+    row.AddMotion(R::Com::NumGreen(), 0, 0, Lib::GLYPH_LV, -1, 0, BIG_LEVEL_SCALE)
+        .AddNum(R::Com::NumWhite(), Lib::FormatString(level, 2), 0, 0, 0, BIG_LEVEL_SCALE);
+    return row;
 }
 
 void DrawCellArrow(Graphics& g, float centerX) {

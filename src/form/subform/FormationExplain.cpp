@@ -14,6 +14,7 @@
 #include "form/MyFormBase.h"
 #include "form/subform/EquipGrid.h"
 #include "game/Colors.h"
+#include "game/Point.h"
 #include "game/UserData.h"
 #include "library/util/NumberText.h"
 #include "main/AppData.h"
@@ -33,7 +34,6 @@ constexpr int SMALL_FONT_SIZE = 9;
 constexpr int MARGIN = 2;
 constexpr int ABILITY_STEP = 12;
 constexpr int STATES_LEFT = 18;
-constexpr int ICON_MONEY = 3;
 constexpr int UNLEARNED_TINT = Graphics::GetColorOfRGB(128, 128, 128);
 constexpr int UNLEARNED_TEXT = Graphics::GetColorOfRGB(96, 96, 96);
 
@@ -99,7 +99,7 @@ void DrawUnitTitle(Graphics& g, const FighterModel& unit, float h) {
     }
     if (const float ratio = unit.MoneyRatio(); ratio > 0) {
         row.Add(2)
-            .AddMotion(R::Com::Icon(), 0, 1, ICON_MONEY, -1, 0, 0.5f)
+            .AddMotion(R::Com::Icon(), 0, 1, Point::MONEY, -1, 0, 0.5f)
             .AddMotion(R::Com::NumWhite(), 0, DIGIT_DROP, Lib::GLYPH_TIMES)
             .AddNumF(R::Com::NumWhite(), ratio, 0, DIGIT_DROP, 0, 2);
     }
