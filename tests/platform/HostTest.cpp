@@ -1,4 +1,5 @@
 #include "platform/Worker.h"
+#include "platform/desktop/DesktopHost.h"
 #include "support/HostFixture.h"
 #include "support/HttpsServer.h"
 
@@ -120,6 +121,24 @@ TEST(HostShutdownTest, CancelsAnExchangeAndWaitsForItsWorkerBeforeTheTeardown) {
     host.Step();
     EXPECT_EQ(trace, "start quit destroy ");
     EXPECT_EQ(host.TakeErrors(), std::vector<std::string>{}) << "a time-out would show here";
+}
+
+TEST(DesktopHostTest, MinimisingPausesRestoringResumesAndClosingQuits) {
+    const auto send = [](Uint32 type, Uint8 windowEvent = 0) {
+        SDL_Event event{.window = {.type = type, .event = windowEvent}};
+        SDL_PushEvent(&event);
+    };
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    std::string trace;
+    DesktopHost host({.width = 64, .height = 64});
+    const ScriptedApp::Actions actions{
+        {"start", [&] { send(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED); }},
+        {"pause", [&] { send(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED); }},
+        {"update", Throw},
+        {"draw", [&] { send(SDL_QUIT); }},
+    };
+    EXPECT_EQ(host.Run(std::make_unique<ScriptedApp>(trace, actions)), EXIT_SUCCESS);
+    EXPECT_EQ(trace, "start pause resume update draw quit destroy ");
 }
 
 }  // namespace

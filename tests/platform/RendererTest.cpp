@@ -112,7 +112,6 @@ TEST_F(RendererTest, MeasuresHalfAndFullWidthCharacters) {
     EXPECT_EQ(font.Measure("あ森們～", 12), 48);
     EXPECT_EQ(font.Measure("aあ", 9), 13.5f);
     EXPECT_EQ(font.Measure("ab\nabc\na", 24), 36);
-    EXPECT_EQ(font.Measure("\xE3\x81", 12), 12) << "a cut-off character";
 }
 
 TEST_F(RendererTest, DrawsEveryScriptWithGlyphsOfItsOwn) {

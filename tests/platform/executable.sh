@@ -9,6 +9,9 @@ cd "$work"
 touch log
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work LC_ALL=C ALSOFT_DRIVERS=none
+# SDL never frees a little of what it takes from D-Bus, which a sanitizer build would report.
+echo leak:libdbus >known-leaks
+export LSAN_OPTIONS=suppressions=$work/known-leaks:print_suppressions=0
 
 fail() {
     echo "FAILED: $*"

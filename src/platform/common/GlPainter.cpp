@@ -5,6 +5,8 @@
 
 #include <GLES2/gl2.h>
 
+#include "library/util/Utf8.h"
+
 namespace kabbit::platform {
 namespace {
 
@@ -80,8 +82,8 @@ void GlPainter::DrawLabel(PixelFont& font, const Label& label) {
     const float left = std::round(label.x);
     float top = std::round(label.y);
     int pen = 0;
-    for (std::string_view text = label.text; !text.empty();) {
-        const char32_t character = PopCodePoint(text);
+    for (std::size_t offset = 0; offset < label.text.size();) {
+        const char32_t character = Utf8::Next(label.text, offset);
         if (character == U'\n') {
             pen = 0;
             top += label.size;

@@ -11,12 +11,12 @@
 #include <zlib.h>
 #include FT_FREETYPE_H
 
+#include "library/util/Utf8.h"
 #include "platform/common/Owned.h"
 
 namespace kabbit::platform {
 namespace {
 
-constexpr char32_t REPLACEMENT = 0xFFFD;
 constexpr int BASELINE = 11;
 constexpr int HALF_WIDTH = PixelFont::SIZE / 2;
 
@@ -139,21 +139,6 @@ std::string FindSystemFont(const std::string& folder, const std::string& name, c
 
 }  // namespace
 
-char32_t PopCodePoint(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4) return REPLACEMENT;
-    char32_t character = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) return REPLACEMENT;
-        character = character << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    return character;
-}
-
 /// The font files, in the order in which they are asked.
 class PixelFont::Sources {
 public:
@@ -192,8 +177,9 @@ PixelFont::~PixelFont() = default;
 
 float PixelFont::Measure(std::string_view text, int size) {
     int widest = 0;
-    for (int line = 0; !text.empty();) {
-        const char32_t character = PopCodePoint(text);
+    int line = 0;
+    for (std::size_t offset = 0; offset < text.size();) {
+        const char32_t character = Utf8::Next(text, offset);
         line = character == U'\n' ? 0 : line + GlyphOf(character).advance;
         widest = std::max(widest, line);
     }

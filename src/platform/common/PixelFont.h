@@ -22,9 +22,6 @@ struct Glyph {
     std::array<std::uint16_t, MAX_SIZE> rows{};
 };
 
-/// Takes the first character off UTF-8 text that isn't empty. A malformed byte gives U+FFFD.
-char32_t PopCodePoint(std::string_view& text);
-
 /// A 12-pixel font for Latin, Japanese and Traditional Chinese, put together from the system's bitmap fonts.
 /// Half-width characters advance 6 and the others 12.
 class PixelFont : public Typeface {
