@@ -12,7 +12,7 @@
 #include "game/Field.h"
 #include "game/UserData.h"
 #include "library/ui/Graphics.h"
-#include "library/ui/ResourceManager.h"
+#include "library/ui/Motion.h"
 #include "main/AppData.h"
 #include "main/R.h"
 #include "main/Xls.h"
@@ -46,7 +46,7 @@ bool BootForm::Init() {
     loading_ = true;
     CreateStartButton();
     RunOrFail([this] {
-        R::Load::SetRes(std::make_shared<ResourceManager>(R::RES::FOLDER_LIST[R::RES::LOAD]));
+        R::RES::LoadFolder(R::RES::LOAD);
         apdat_->LoadSystemDefault();
         th_ = platform::Worker([this] { RunOrFail([this] { LoadAll(); }); });
     });

@@ -76,7 +76,8 @@ void StampSheet::ReadWrite(RecordStream stream) {
     Lib::ReadWrite(stream, type_);
     Lib::ReadWrite(stream, sheet_);
     Lib::ReadWrite(stream, lastGetTime_);
-    if (sheet_.size() != STAMP_COUNT) throw RecordFormatError("a stamp card does not hold ten stamps");
+    if (stream.IsReading() && sheet_.size() != STAMP_COUNT)
+        throw RecordFormatError("a stamp card does not hold ten stamps");
 }
 
 }  // namespace kabbit::game

@@ -80,7 +80,7 @@ void AppData::NewGame(int stageModelId, int stageIndex) {
 void AppData::ResLoad(std::atomic<int>& count) {
     for (const int folder : LoadResourceList) {
         if (const auto& loaded = R::RES::resources_[folder]) loaded->Dispose();
-        R::RES::SetFolder(folder, std::make_shared<ResourceManager>(R::RES::FOLDER_LIST[folder]));
+        R::RES::LoadFolder(folder);
         if (folder == R::RES::SOUND) InitSounds(R::Sound::Res());
         ++count;
     }

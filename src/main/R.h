@@ -45,6 +45,8 @@ extern std::array<std::shared_ptr<ResourceManager>, ALL_SIZE> resources_;
 
 /// The folder stays loaded until it is replaced or the game is torn down.
 void SetFolder(int folder, std::shared_ptr<ResourceManager> res);
+/// Loads the folder from the bundle. Throws when it is missing, empty or damaged.
+void LoadFolder(int folder);
 ResourceManager& Folder(int folder);
 Image& ImageOf(int folder, int id);
 Motion& MotionOf(int folder, int id);

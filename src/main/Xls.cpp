@@ -140,8 +140,9 @@ RecordTableBase LoadData(ZipData& zip, const RecordClass& type, std::atomic<int>
         return ReadTable(zip.GetText(type.fileName), type, lineNumber);
     } catch (const std::exception& error) {
         const std::string line = lineNumber > 0 ? ":" + std::to_string(lineNumber) : "";
-        Lib::Log(std::string(type.fileName) + line + ": " + error.what());
-        throw;
+        const std::string message = "Data/xls/" + std::string(type.fileName) + line + ": " + error.what();
+        Lib::Log(message);
+        throw std::runtime_error(message);
     }
 }
 

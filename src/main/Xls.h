@@ -60,8 +60,8 @@ RecordTable<ShopData>& ShopDataList();
 RecordTable<EventData>& EventDataList();
 RecordTable<Translate>& TranslateList();
 
-/// Loads every table from the "xls" folder, counting each as it starts. A bad table is logged with its file and line,
-/// and the error is passed on.
+/// Loads every table from the "xls" folder, counting each as it starts. A bad table is logged, and raises an error
+/// that names its file and line.
 void Load(std::atomic<int>& loadCount);
 
 RecordTableBase LoadData(ZipData& zip, const RecordClass& type, std::atomic<int>& loadCount);
