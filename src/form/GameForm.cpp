@@ -249,10 +249,13 @@ void GameForm::ChooseAfterGameOver(int choice) {
     case GAMEOVER_AD_CONTINUE:
         Push(SubForm::CreateRewardAd([retry](const std::string&, double) { retry(true); }));
         break;
-    case GAMEOVER_END:
-        apdat_->SetBgmPitch(1);
-        formMan_->ChangeCurrentForm(SubForm::CreateSceneChange(apdat_->frmGame_, SubForm::CreateMainMenu()));
+    case GAMEOVER_END: LeaveForMainMenu();
     }
+}
+
+void GameForm::LeaveForMainMenu() {
+    apdat_->SetBgmPitch(1);
+    formMan_->ChangeCurrentForm(SubForm::CreateSceneChange(apdat_->frmGame_, SubForm::CreateMainMenu()));
 }
 
 void GameForm::UpdateDeadLine(bool check) {

@@ -56,6 +56,8 @@ public:
     /// Starts the day, or starts it over. With `full` the food, the magics and the prayer gauge start filled.
     void InitGame(bool full);
     void ChangeState(int state);
+    /// Gives the day up. The saved game keeps its start.
+    void LeaveForMainMenu();
     /// One play tick; false when it ended the day or the battle.
     bool StatePlay();
 

@@ -95,4 +95,13 @@ void DrawScoreBox(Graphics& g, const PlayerData& player) {
     Lib::DrawBox(g, area.Right(), area.Bottom(), run.Width() + 2 * GAP, HEIGHT, content, ANCHOR_RIGHT | ANCHOR_BOTTOM);
 }
 
+void DrawScoreRow(Graphics& g, std::string_view label, int score, const Motion& digits, float left, float right,
+                  int row) {
+    constexpr int LINE_STEP = 10;
+    const float y = 7 + 2 * LINE_STEP * row;
+    g.SetColor(colors::WHITE);
+    Lib::DrawString(g, 9, label, left, y, ANCHOR_MIDDLE);
+    Lib::DrawNum(g, digits, score, right, y + LINE_STEP, 0, ANCHOR_RIGHT | ANCHOR_MIDDLE);
+}
+
 }  // namespace kabbit::form

@@ -16,5 +16,8 @@ void DrawRemoveBalloon(Graphics& g, const PlayerData& player, const Chip& chip);
 void DrawExplainPanel(Graphics& g, const MenuItem& menu);
 /// The stage's score so far, in the field's bottom right corner.
 void DrawScoreBox(Graphics& g, const PlayerData& player);
+/// Entry `row` of a score table: a label at `left`, and below it the score, which ends at `right`.
+void DrawScoreRow(Graphics& g, std::string_view label, int score, const Motion& digits, float left, float right,
+                  int row);
 
 }  // namespace kabbit::form
