@@ -35,6 +35,7 @@ protected:
     void Restart() {
         driver.Restart();
         driver.SkipToTitle();
+        User().InitPointAnime(true);
     }
 
 private:

@@ -35,15 +35,18 @@ void DrawPieceExplain(Graphics& g, const Equip& piece, float w, float h) {
     const float top = h / 4 - 3;
     const std::string lockHint = MyFormBase::LT("長押しでロック/解除");
     g.SetColor(colors::YELLOW);
-    Lib::DrawString(g, FONT_SIZE, lockHint, w - 4, top, ANCHOR_RIGHT);
+    Lib::DrawString(g, FONT_SIZE, lockHint, w - 4, top, ANCHOR_RIGHT | ANCHOR_MIDDLE);
 
     const std::string title = EquipTitle(piece.Model());
     const float room = w - 10 - Lib::StringWidth(g, FONT_SIZE, lockHint);
     g.SetColor(colors::WHITE);
-    Lib::DrawString(g, Lib::GetFontSize(g, FONT_SIZE, title, room), title, 4, top);
+    Lib::DrawString(g, Lib::GetFontSize(g, FONT_SIZE, title, room), title, 4, top, ANCHOR_MIDDLE);
 
     const std::string text = piece.Explain();
-    if (!MyFormBase::En()) return Lib::DrawString(g, FONT_SIZE, text, 4, h * 3 / 4 - 1, ANCHOR_MIDDLE);
+    if (!MyFormBase::En()) {
+        const int size = Lib::GetFontSize(g, FONT_SIZE, text, WRAP_WIDTH);
+        return Lib::DrawString(g, size, text, 4, h * 3 / 4 - 1, ANCHOR_MIDDLE);
+    }
     float y = h / 2 - 1;
     for (const std::string& line : Lib::GetTextBlock(g, FONT_SIZE, text, WRAP_WIDTH)) {
         Lib::DrawString(g, FONT_SIZE, line, 4, y, ANCHOR_MIDDLE);

@@ -127,13 +127,18 @@ void DrawAbilities(Graphics& g, const FighterModel& unit, float w, float h) {
         Lib::DrawString(g, FONT_SIZE, "基礎Lv20以上でアビリティ習得", w / 2, y, ANCHOR_CENTER | ANCHOR_MIDDLE);
         return;
     }
+    constexpr int GAP = 3;
+    std::string names;
+    for (const int ability : unit.ability_) names += Xls::AbilityList()[ability].name_;
+    const int size = Lib::GetFontSize(g, SMALL_FONT_SIZE, names, w - (ABILITY_STEP + GAP) * std::ssize(unit.ability_));
+
     float x = MARGIN;
     for (int slot = 0; slot < std::ssize(unit.ability_); ++slot) {
         const std::string& name = Xls::AbilityList()[unit.ability_[slot]].name_;
         DrawAbilityIcon(g, unit, slot, x, y);
         g.SetColor(unit.abilityOpen_.at(slot) ? colors::WHITE : UNLEARNED_TEXT);
-        Lib::DrawString(g, SMALL_FONT_SIZE, name, x + ABILITY_STEP, y, ANCHOR_MIDDLE);
-        x += ABILITY_STEP + Lib::StringWidth(g, SMALL_FONT_SIZE, name) + 4;
+        Lib::DrawString(g, size, name, x + ABILITY_STEP, y, ANCHOR_MIDDLE);
+        x += ABILITY_STEP + Lib::StringWidth(g, size, name) + GAP;
     }
 }
 

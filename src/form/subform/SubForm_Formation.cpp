@@ -30,6 +30,8 @@ constexpr int BOX_TOP = 4;
 constexpr int ROWS_TOP = 4;
 constexpr int ROW_LABEL_HEIGHT = 12;
 constexpr int ROW_GAP = 2;
+/// Clear of the first row's label and its badge.
+constexpr int TABS_LEFT = 47;
 constexpr int TAB_FOOT = 14;
 constexpr int LIST_FROM_BOTTOM = 63;
 constexpr int EXPLAIN_HEIGHT = 26;
@@ -228,7 +230,7 @@ private:
         g.SetColor(0, 0, 0, 96);
         g.FillRect(left - 2, ROWS_TOP, stripWidth + 4, 2 * rowStep);
         for (const int row : {FORCE_UNITS, FORCE_EQUIPS}) DrawRow(g, row, left, ROWS_TOP + rowStep * row);
-        if (Decks().list_.size() > 1) DrawDeckTabs(g, left + slot.W);
+        if (Decks().list_.size() > 1) DrawDeckTabs(g, left + TABS_LEFT, w - 3);
 
         const RectF list = scrollList_->DrawList(g, left, h - LIST_FROM_BOTTOM, true, true, ANCHOR_LEFT, true);
         scrollList_->DrawHorizontallScroll(g, list.X, list.Bottom() + 2, list.W);
@@ -265,7 +267,9 @@ private:
         }
     }
 
-    void DrawDeckTabs(Graphics& g, float x) {
+    void DrawDeckTabs(Graphics& g, float left, float rightLimit) {
+        const float allTabs = R::Window::Tab().GetBoundingRect(0).W * std::ssize(Decks().list_);
+        float x = std::min(left, rightLimit - allTabs);
         for (int deck = 0; deck < std::ssize(Decks().list_); ++deck) {
             x += tabButton_->Draw(g, x, TAB_FOOT, UIButton::Click(0, deck), deck, ANCHOR_BOTTOM).W;
         }
