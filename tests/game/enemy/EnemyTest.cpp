@@ -104,6 +104,19 @@ TEST_F(EnemyTest, StopsToAttackAndWalksOnWhenTheWayIsClear) {
     EXPECT_GT(TickUntil([&] { return enemy.state_ == Enemy::STATE_WALK; }), 0);
 }
 
+TEST_F(EnemyTest, AFrameWithoutItsLastLayerNeitherHitsNorHasAMuzzle) {
+    const Sprite marker{.TexId = Enemy::HIT_MARKER, .X = -9};
+    Enemy::GetMotion(model, model.motionAttack_) = Motion(6, {{Sprite{}, Sprite{.FrameNo = 5}}, {marker}});
+    Enemy& enemy = AddEnemy(model, 5, 1);
+    enemy.ChangeState(Enemy::STATE_ATTACK);
+    for (int frame = 1; frame < 6; ++frame) {
+        EXPECT_FALSE(enemy.Frame().hit_);
+        EXPECT_EQ(enemy.HitSprite().X, 0);
+    }
+    EXPECT_TRUE(enemy.Frame().hit_);
+    EXPECT_EQ(enemy.HitSprite().X, -9);
+}
+
 TEST_F(EnemyTest, RootedOnesAttackThinAirAndWarpersMoveOn) {
     model.type_ = EnemyModel::TYPE_PLANT;
     Enemy& plant = AddEnemy(model, 8, 0);
