@@ -1,0 +1,64 @@
+#include "form/subform/GachaFont.h"
+
+#include "ext/util/LibString.h"
+#include "form/subform/Fortune.h"
+#include "game/Colors.h"
+#include "library/graph/Graph.h"
+#include "main/AppData.h"
+#include "main/R.h"
+
+namespace kabbit::form {
+namespace {
+
+constexpr int FONT_SIZE = 20;
+constexpr int BANNER_HEIGHT = 60;
+constexpr int STRIPE_RIM = 5;
+constexpr int CLOSE_FRAMES = 20;
+constexpr int HOLD_FRAMES = 20;
+
+}  // namespace
+
+bool GachaFont::Update() {
+    if (!IsInit()) return true;
+    switch (step_) {
+    case STEP_SLIDE:
+        if (frame_++ == 0) AppData::GetInstance().PlaySe(R::Sound::SND_SE_BONUS2);
+        if (FontUpdate(STEP_0_MAX)) {
+            frame_ = 0;
+            step_ = STEP_HOLD;
+        }
+        return true;
+    case STEP_HOLD:
+        if (++frame_ > HOLD_FRAMES) step_ = STEP_DONE;
+        return true;
+    default: return false;
+    }
+}
+
+void GachaFont::Draw(Graphics& g, float x, float y, float bw, float bh, int anchor) {
+    if (step_ == STEP_DONE) return;
+    const auto band = [&](float w, float h) { DrawBand(g, w, h); };
+    Lib::DrawBox(g, x, y, bw, BANNER_HEIGHT, band, anchor);
+    if (!InitTextLength(g, FONT_SIZE)) return;
+
+    Lib::AnchorPosF(x, y, allW_, FONT_SIZE, anchor);
+    g.PushClip(x, y, bw, bh);
+    g.SetColor(colors::WHITE);
+    for (const Obj& character : list_) {
+        if (character.wait_ > 0) continue;
+        const float behind = Graph::Easing(bw, 0, STEP_0_MAX, character.frame_, 100);
+        Lib::DrawString(g, FONT_SIZE, character.text_, x + character.x_ - behind, y);
+    }
+    g.PopClip();
+}
+
+void GachaFont::DrawBand(Graphics& g, float w, float h) const {
+    const int frame = step_ == STEP_SLIDE ? frame_ : CLOSE_FRAMES;
+    g.PushClip(0, 0, w, h);
+    DrawCloseEffect(g, 0, 0, w, h - 20, frame, CLOSE_FRAMES, Fortune::BonusRate.at(lv_).color, colors::WHITE);
+    g.SetColor(colors::BLACK);
+    g.FillRect(0, STRIPE_RIM, Graph::Easing(0, w, CLOSE_FRAMES, frame, 100), h - 2 * STRIPE_RIM);
+    g.PopClip();
+}
+
+}  // namespace kabbit::form
