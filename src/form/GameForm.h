@@ -79,6 +79,9 @@ public:
         curPosY_ = y;
     }
 
+    /// The prayer under way, or null.
+    const AurenEffect* Prayer() const { return auren_.get(); }
+
     /// The food box of the command row; none before Init.
     std::optional<Rect> GetFoodPos() const;
     /// The background's tint once `ratio` percent of the day have passed.

@@ -4,6 +4,7 @@
 #include "data/ShopData.h"
 #include "data/StageData.h"
 #include "ext/util/Lib.h"
+#include "form/DebugForm.h"
 #include "form/FormManager.h"
 #include "form/MenuForm.h"
 #include "form/menu/HomeScene.h"
@@ -122,6 +123,19 @@ private:
         icons.SetSize(ROUND_BUTTON_SIZE, ROUND_BUTTON_SIZE);
         icons.Render = [this](Graphics& g, float, float, int index) { DrawIcon(g, underMenu_.at(index)); };
         icons.TouchEvent = [this](const UIButton::Value& v) { ChooseIcon(underMenu_.at(v.o).type_); };
+        CreateDebugButton();
+    }
+
+    /// Never drawn, which keeps the debug screen from players. Draw it to get there.
+    void CreateDebugButton() {
+        UIButton& button = CreateButton(debugButton_);
+        button.SetSize(ROUND_BUTTON_SIZE, ROUND_BUTTON_SIZE);
+        button.Render = [](Graphics& g, float w, float h, int) {
+            DrawButtonDisc(g, colors::RED);
+            g.SetColor(colors::BLACK);
+            Lib::DrawString(g, 8, "debug", w / 2, h / 2, ANCHOR_CENTER | ANCHOR_MIDDLE);
+        };
+        button.TouchEvent = [this](const UIButton::Value&) { Push(std::make_shared<DebugForm>()); };
     }
 
     // The entries' slide
@@ -279,6 +293,7 @@ private:
     ScrollListPtr<Menu> scrollList_;
     std::vector<Menu> underMenu_;
     ButtonPtr underButton_;
+    ButtonPtr debugButton_;
     HomeScene home_{*this};
     /// The slide of the status bar and the fade of the home scene, from 0 to `Menu::MAX`.
     int menuPointFrame_ = 0;

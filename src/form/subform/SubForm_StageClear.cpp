@@ -87,7 +87,7 @@ private:
         CreateScrollList(scrollList_, ListCells(), CELLS_SHOWN, CELL_WIDTH, CELL_HEIGHT, CELL_WIDTH + CELL_GAP,
                          CELL_HEIGHT + CELL_GAP, COLUMNS)
             .SetRenderScroll(DrawCell);
-        scrollList_->clickEvent_ = [this](const TouchEvent&) { gridTouched_ = true; };
+        scrollList_->onEvent_ = [this](const TouchEvent&) { gridTouched_ = true; };
     }
 
     upgrade::LvupObject* Selected() const {

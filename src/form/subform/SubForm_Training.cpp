@@ -3,6 +3,7 @@
 
 #include "data/FighterModel.h"
 #include "data/ShopData.h"
+#include "ext/util/Lib.h"
 #include "form/SubForm.h"
 #include "form/subform/ListParts.h"
 #include "form/subform/TrainingParts.h"
@@ -107,6 +108,8 @@ private:
         } else if (!unit.IsBaseLvMax() && User().Money() >= unit.LvCost()) {
             User().SetMoney(User().Money() - unit.LvCost());
             unit.LvupStart();
+            // The save needs the starting time, or a player who quits now gains nothing while away.
+            unit.LvupUpdate(Lib::CurrentTimeMillis());
             apdat_->PlaySe(R::Sound::SND_SE_PI4);
             apdat_->SaveSystem();
         }
