@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "ext/ui/Toast.h"
@@ -30,6 +31,11 @@ protected:
 
     /// The newest toast on screen; empty when there is none.
     static std::string LastToast() { return Toast::Messages().empty() ? "" : Toast::Messages().back().text_; }
+
+    /// Whether the clip has been played since the last time that this was asked.
+    bool Heard(std::string_view clip) {
+        return std::ranges::count(host.TakeSounds(), clip, &platform::PlayedSound::name) > 0;
+    }
 
     /// Quits and starts again, so that only what was saved is left. Records and screens held from before are gone.
     void Restart() {

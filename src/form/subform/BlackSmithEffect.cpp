@@ -14,10 +14,6 @@
 namespace kabbit::form {
 namespace {
 
-enum FontStep { FONT_ENTERING, FONT_RESTING, FONT_DONE };
-constexpr int FONT_SLIDE_FRAMES = 10;
-constexpr int FONT_REST_FRAMES = 20;
-
 constexpr int OPEN_FRAMES = 12;
 constexpr int FEED_INTERVAL = 8;
 constexpr int FALL_FRAMES = 20;
@@ -32,37 +28,13 @@ constexpr int RESULT_TOP = 60;
 
 }  // namespace
 
-bool EnhanceFont::Update() {
-    if (!IsInit()) return true;
-    switch (step_) {
-    case FONT_ENTERING:
-        if (frame_++ == 0) AppData::GetInstance().PlaySe(R::Sound::SND_SE_BONUS2);
-        if (FontUpdate(FONT_SLIDE_FRAMES)) {
-            frame_ = 0;
-            step_ = FONT_RESTING;
-        }
-        return true;
-    case FONT_RESTING:
-        if (++frame_ > FONT_REST_FRAMES) step_ = FONT_DONE;
-        return true;
-    default: return false;
-    }
-}
-
 void EnhanceFont::Draw(Graphics& g, float x, float y, const RectF& clip, int anchor) {
     const int size = MyFormBase::En() ? 10 : 12;
     if (!InitTextLength(g, size)) return;
 
     Lib::AnchorPosF(x, y, allW_, size, anchor);
-    Lib::PushClip(g, clip);
     g.SetColor(color_);
-    for (const Obj& obj : list_) {
-        const bool entering = step_ == FONT_ENTERING;
-        if (entering && obj.wait_ > 0) continue;
-        const float lag = entering ? Graph::Easing(clip.W, 0, FONT_SLIDE_FRAMES, obj.frame_, 100) : 0;
-        Lib::DrawString(g, size, obj.text_, x + obj.x_ - lag, y);
-    }
-    g.PopClip();
+    DrawCharacters(g, size, x, y, clip);
 }
 
 BlackSmithEffect::BlackSmithEffect(std::shared_ptr<Equip> target, const EquipList& materials, float bonusMul,

@@ -3,18 +3,16 @@
 #include <cstdint>
 #include <optional>
 
-#include "form/FontEffectBase.h"
+#include "form/subform/BonusFont.h"
 #include "form/subform/EquipGrid.h"
 
 namespace kabbit::form {
 
-/// The smithy's announcement of a bonus, which slides in from the left a character at a time.
-class EnhanceFont : public FontEffectBase {
+/// The smithy's announcement of a bonus. It stays on screen once it has played out.
+class EnhanceFont : public BonusFont {
 public:
-    EnhanceFont(int color, std::string_view text) : FontEffectBase(text), color_(color) {}
+    EnhanceFont(int color, std::string_view text) : BonusFont(text), color_(color) {}
 
-    /// False once it has played out. It can still be drawn then.
-    bool Update();
     void Draw(Graphics& g, float x, float y, const RectF& clip, int anchor);
 
 private:

@@ -1,11 +1,9 @@
 #include "form/subform/GachaFont.h"
 
-#include "ext/util/LibString.h"
+#include "ext/util/LibRender.h"
 #include "form/subform/Fortune.h"
 #include "game/Colors.h"
 #include "library/graph/Graph.h"
-#include "main/AppData.h"
-#include "main/R.h"
 
 namespace kabbit::form {
 namespace {
@@ -14,26 +12,8 @@ constexpr int FONT_SIZE = 20;
 constexpr int BANNER_HEIGHT = 60;
 constexpr int STRIPE_RIM = 5;
 constexpr int CLOSE_FRAMES = 20;
-constexpr int HOLD_FRAMES = 20;
 
 }  // namespace
-
-bool GachaFont::Update() {
-    if (!IsInit()) return true;
-    switch (step_) {
-    case STEP_SLIDE:
-        if (frame_++ == 0) AppData::GetInstance().PlaySe(R::Sound::SND_SE_BONUS2);
-        if (FontUpdate(STEP_0_MAX)) {
-            frame_ = 0;
-            step_ = STEP_HOLD;
-        }
-        return true;
-    case STEP_HOLD:
-        if (++frame_ > HOLD_FRAMES) step_ = STEP_DONE;
-        return true;
-    default: return false;
-    }
-}
 
 void GachaFont::Draw(Graphics& g, float x, float y, float bw, float bh, int anchor) {
     if (step_ == STEP_DONE) return;
@@ -42,14 +22,8 @@ void GachaFont::Draw(Graphics& g, float x, float y, float bw, float bh, int anch
     if (!InitTextLength(g, FONT_SIZE)) return;
 
     Lib::AnchorPosF(x, y, allW_, FONT_SIZE, anchor);
-    g.PushClip(x, y, bw, bh);
     g.SetColor(colors::WHITE);
-    for (const Obj& character : list_) {
-        if (character.wait_ > 0) continue;
-        const float behind = Graph::Easing(bw, 0, STEP_0_MAX, character.frame_, 100);
-        Lib::DrawString(g, FONT_SIZE, character.text_, x + character.x_ - behind, y);
-    }
-    g.PopClip();
+    DrawCharacters(g, FONT_SIZE, x, y, {x, y, bw, bh});
 }
 
 void GachaFont::DrawBand(Graphics& g, float w, float h) const {

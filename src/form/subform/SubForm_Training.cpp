@@ -108,6 +108,8 @@ private:
         } else if (!unit.IsBaseLvMax() && User().Money() >= unit.LvCost()) {
             User().SetMoney(User().Money() - unit.LvCost());
             unit.LvupStart();
+            // The save needs the starting time, or a game closed in this room would not count the time away.
+            unit.LvupUpdate(Lib::CurrentTimeMillis());
             // The save needs the starting time, or a player who quits now gains nothing while away.
             unit.LvupUpdate(Lib::CurrentTimeMillis());
             apdat_->PlaySe(R::Sound::SND_SE_PI4);

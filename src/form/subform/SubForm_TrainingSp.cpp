@@ -67,6 +67,11 @@ private:
     void DrawTrainingSp(Graphics& g) {
         const RectF list = UnitListArea(*scrollList_);
         DrawListTitle(g, list, UNIT_LIST_GAP, UNIT_LIST_TITLE_HEIGHT, "特別なトレーニング");
+        if (scrollList_->Max() == 0) {
+            // The empty list's white text would be lost on the menu's background.
+            g.SetColor(0, 0, 0, 96);
+            g.FillRect(list.X, list.Y, list.W, list.H);
+        }
         DrawListRows(g, *scrollList_, list);
         DrawButtonBelow(g, *backButton_, list, UNIT_LIST_GAP);
     }
