@@ -147,7 +147,7 @@ Picture MirroredVertically(const Picture& half, int overlap) {
 
 Picture Grown(const Picture& picture, int dw, int dh) {
     const Picture tall = Heightened(picture.Trimmed(), dh, {5, 3});
-    return Transposed(Heightened(Transposed(tall), dw, {0, 6})).Moved(dw / 2, 0);
+    return Transposed(Heightened(Transposed(tall), dw, {1, 5})).Moved(dw / 2, 0);
 }
 
 Picture Leaned(const Picture& picture, int shift) {
