@@ -56,7 +56,7 @@ void ToggleCollection() {
     for (EnemyModel& e : Xls::EnemyModelList()) e.getCollection_ = get;
     for (FighterModel& unit : Xls::FighterModelList()) unit.getCollection_ = get;
     for (TerrainModel& terrain : Xls::TerrainModelList()) terrain.getCollection_ = get;
-    Toast::Add(std::string("コレクション全て ") + (get ? "True" : "False"));
+    Toast::Add(MyFormBase::LT("コレクション全て <0>", get ? "True" : "False"));
 }
 
 void AddBestEquipment() {
@@ -152,7 +152,7 @@ void DebugForm::Adjust(int type, int step) {
 void DebugForm::Choose(int type) {
     switch (type) {
     case TYPE_TIME:
-        Toast::Add(ToText(addTime_) + "時間経過");
+        Toast::Add(LT("<0>時間経過", addTime_));
         apdat_->user_->DebugUpdateTime(addTime_ * HOUR_MILLIS);
         break;
     case TYPE_EQUIP: ChangeProcess(PRO_EQUIP); break;
@@ -213,7 +213,7 @@ DebugForm::RowText DebugForm::ValueOf(int type) const {
     case TYPE_MONEY: return stepped(Lib::DecimalText(user.Money()));
     case TYPE_TAIYAKI: return stepped(Lib::DecimalText(user.Ticket()));
     case TYPE_STAMINA: return stepped(Lib::DecimalText(user.stamina_.Value()) + "/" + ToText(user.stamina_.ValueMax()));
-    case TYPE_TIME: return stepped(ToText(addTime_) + "時間追加");
+    case TYPE_TIME: return stepped(LT("<0>時間追加", addTime_));
     case TYPE_MONEY_MAX_MODE: return {{}, Check(MoneyMaxMode)};
     default: return {};
     }

@@ -59,7 +59,7 @@ std::optional<DebugForm::DebugProcess> DebugForm::GetProcess(int processType) {
         return SubList(
             RowsOf(Xls::EquipDataList()),
             [](const EquipData* model) {
-                return RowText{model->Name(), ToText(CountOwned(*model)) + "個"};
+                return RowText{model->Name(), LT("<0>個", CountOwned(*model))};
             },
             [](const EquipData* model) {
                 if (IsPushSelect()) Get::Equip(model->id_, 1).Reflect();
@@ -79,7 +79,7 @@ std::optional<DebugForm::DebugProcess> DebugForm::GetProcess(int processType) {
         return SubList(
             RowsOf(Xls::ItemDataList()),
             [](const ItemData* item) {
-                return RowText{item->Name(), ToText(item->Num()) + "/" + ToText(ItemData::MaxNum()) + "個", true};
+                return RowText{item->Name(), LT("<0>/<1>個", item->Num(), ItemData::MaxNum()), true};
             },
             [](ItemData* item) { item->SetNum(WrapAround(item->Num() + KeyStep(), 0, ItemData::MaxNum())); });
     case PRO_UNIT_OPEN:

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "library/util/Utf8.h"
 #include "pack/tables/Tables.h"
 #include "pack/tables/Translations.h"
 #include "support/SourceTree.h"
@@ -58,20 +59,23 @@ TEST(PackTables, RefusesWhatWouldHangOrCrashTheGameAndSaysWhere) {
 
 /// The string literals of a line of code that hold kana or kanji.
 std::vector<std::string> JapaneseLiterals(const std::string& line) {
-    const auto isJapanese = [](unsigned char lead) { return lead >= 0xE3 && lead <= 0xE9; };
+    const auto isJapanese = [](std::string_view c) { return (c >= "ぁ" && c <= "ヺ") || (c >= "一" && c <= "鿿"); };
     const std::vector<std::string> parts = Split(line, '"');
     std::vector<std::string> literals;
     for (size_t i = 1; i < parts.size() && parts[i - 1].find("//") == std::string::npos; i += 2) {
-        if (std::ranges::any_of(parts[i], isJapanese)) literals.push_back(parts[i]);
+        if (std::ranges::any_of(Utf8::Characters(parts[i]), isJapanese)) literals.push_back(parts[i]);
     }
     return literals;
 }
 
 TEST(Translations, CoverEveryJapaneseTextOfTheCode) {
     const Translations translations = Translations::Read(SourceTree() / "content/translations.txt");
+    // These hold error messages and names that are never drawn, or texts that show before the translations are loaded.
+    const std::regex exempt("^(platform|library|ext/util)/|^data/Common.h|^game/UserData.h|^form/BootFormDraw.cpp");
+    const fs::path sources = SourceTree() / "src";
     int seen = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(SourceTree() / "src")) {
-        if (!entry.is_regular_file()) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(sources)) {
+        if (!entry.is_regular_file() || std::regex_search(fs::relative(entry, sources).string(), exempt)) continue;
         std::ifstream file(entry.path());
         for (std::string line; std::getline(file, line);) {
             // Errors go to the log, not to the screen.

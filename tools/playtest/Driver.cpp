@@ -1,6 +1,7 @@
 #include "playtest/Driver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "ext/util/Lib.h"
@@ -9,6 +10,7 @@
 #include "form/GameForm.h"
 #include "form/SubForm.h"
 #include "library/util/Language.h"
+#include "main/AppData.h"
 #include "main/Main.h"
 #include "save/SystemData.h"
 
@@ -32,6 +34,11 @@ platform::HeadlessOptions HostOptionsOf(const DriverOptions& options) {
 int LanguageNumber(platform::SystemLanguage language) {
     if (language == platform::SystemLanguage::Japanese) return Language::JAPANESE;
     return language == platform::SystemLanguage::English ? Language::ENGLISH : Language::ZH_TW;
+}
+
+/// An outline or a shadow is the same text again, drawn just before and slightly aside.
+bool IsOutlineOf(const ScreenText& before, const ScreenText& text) {
+    return before.text == text.text && std::hypot(before.x - text.x, before.y - text.y) < 3;
 }
 
 }  // namespace
@@ -108,12 +115,54 @@ platform::Bitmap Driver::Capture() {
     return frame;
 }
 
+std::vector<ScreenText> Driver::Texts() {
+    RequireRunning();
+    std::vector<ScreenText> texts;
+    platform::ScreenRenderer& screen = host_.GetRenderer();
+    screen.ObserveLabels([&](const platform::Label& label) {
+        platform::Typeface& typeface = label.typeface ? *label.typeface : screen.SystemTypeface();
+        const float x = label.x + typeface.Measure(label.text, label.size) / 2;
+        const float y = label.y + label.size / 2.0f;
+        const auto [left, top, w, h] =
+            label.clip.value_or(platform::ScreenRect{0, 0, 1.0f * screen.ScreenWidth(), 1.0f * screen.ScreenHeight()});
+        if (x < left || x > left + w || y < top || y > top + h) return;
+
+        const ScreenText text{std::string(label.text), GAME_WIDTH / 2 + (x - screen.ScreenWidth() / 2.0f) / Scale(),
+                              GAME_HEIGHT / 2 + (y - screen.ScreenHeight() / 2.0f) / Scale()};
+        if (!texts.empty() && IsOutlineOf(texts.back(), text)) texts.pop_back();
+        texts.push_back(text);
+    });
+    host_.Step();
+    screen.ObserveLabels(nullptr);
+    ThrowOnFailure();
+    return texts;
+}
+
+std::optional<ScreenText> Driver::FindText(std::string_view source) {
+    std::optional<ScreenText> found;
+    for (ScreenText& shown : Texts()) {
+        if (shown.text == Language::TranslateView(source)) found = std::move(shown);
+    }
+    return found;
+}
+
+void Driver::TapText(std::string_view source, int taps) {
+    std::optional<ScreenText> text;
+    if (!WaitUntil([&] { return (text = FindText(source)).has_value(); })) {
+        throw std::runtime_error("nothing on " + Screen() + " reads " + Language::TranslateText(source));
+    }
+    for (int i = 0; i < taps; ++i) Tap(text->x, text->y);
+}
+
 void Driver::Restart() {
     Quit();
     Launch();
 }
 
 void Driver::SkipToTitle() {
+    // A free worker loads in real time, which no number of frames is sure to outlast.
+    RequireRunning();
+    while (AppData::GetInstance().frmBoot_->IsLoading()) Wait();
     if (!WaitFor("title")) throw std::runtime_error("the title never came; the top screen is " + Screen());
     Wait(START_BUTTON_FRAMES);
 }
@@ -150,9 +199,14 @@ void Driver::Launch() {
     Lib::UpdateLanguage(before, wanted);
 }
 
+float Driver::Scale() {
+    const platform::Renderer& screen = host_.GetRenderer();
+    return std::min(screen.ScreenWidth() / GAME_WIDTH, screen.ScreenHeight() / GAME_HEIGHT);
+}
+
 void Driver::Aim(float x, float y) {
     const platform::Renderer& screen = host_.GetRenderer();
-    const float scale = std::min(screen.ScreenWidth() / GAME_WIDTH, screen.ScreenHeight() / GAME_HEIGHT);
+    const float scale = Scale();
     pointerX_ = screen.ScreenWidth() / 2.0f + (x - GAME_WIDTH / 2) * scale;
     pointerY_ = screen.ScreenHeight() / 2.0f + (y - GAME_HEIGHT / 2) * scale;
 }

@@ -16,6 +16,13 @@ struct DriverOptions : platform::HeadlessOptions {
     std::optional<platform::SystemLanguage> language;
 };
 
+/// A text as it is shown, and its centre.
+struct ScreenText {
+    std::string text;
+    float x = 0;
+    float y = 0;
+};
+
 /// Plays the whole real game on the headless host. Positions are game pixels and durations are frames.
 ///
 /// Every action throws `std::runtime_error` once the game has failed or quit. Errors that the game survives are
@@ -51,6 +58,13 @@ public:
     platform::Bitmap Capture();
     void Shot(const std::string& pngPath) { Capture().SavePng(pngPath); }
 
+    /// Runs one frame and gives its texts in drawing order, without those that are scrolled or slid out of view.
+    std::vector<ScreenText> Texts();
+    /// The topmost text of the next frame that reads as the Japanese `source` does in the current language.
+    std::optional<ScreenText> FindText(std::string_view source);
+    /// Waits for that text to show and taps it. Throws when it doesn't come.
+    void TapText(std::string_view source, int taps = 1);
+
     /// Quits as closing the window does, unless the game has ended already.
     void Quit() { host_.Shutdown(); }
     /// Quits and starts again on the same saves and clock.
@@ -66,6 +80,7 @@ public:
 
 private:
     void Launch();
+    float Scale();
     void Aim(float x, float y);
     void Rest();
     void RequireRunning() const;

@@ -6,23 +6,24 @@
 #include "playtest/Driver.h"
 #include "playtest/ScratchFolder.h"
 #include "playtest/Script.h"
+#include "playtest/Tour.h"
 
 namespace kabbit::playtest {
 namespace {
 
+const std::map<std::string, platform::SystemLanguage> LANGUAGES{{"ja", platform::SystemLanguage::Japanese},
+                                                                {"en", platform::SystemLanguage::English},
+                                                                {"zh", platform::SystemLanguage::TraditionalChinese}};
+
 void AddGameOptions(CLI::App& command, DriverOptions& options) {
-    static const std::map<std::string, platform::SystemLanguage> languages{
-        {"ja", platform::SystemLanguage::Japanese},
-        {"en", platform::SystemLanguage::English},
-        {"zh", platform::SystemLanguage::TraditionalChinese}};
-    const auto setLanguage = [&options](const std::string& name) { options.language = languages.at(name); };
+    const auto setLanguage = [&options](const std::string& name) { options.language = LANGUAGES.at(name); };
 
     command.add_option("--save-dir", options.dataFolder, "Where to save (default: a new folder, removed afterwards)")
         ->type_name("DIR");
     command.add_option("--bundle", options.bundleFolder, "Folder of the pictures, sounds and tables")->type_name("DIR");
     command.add_option("--seed", options.seed, "Seed of the game's random numbers")->capture_default_str();
     command.add_option_function<std::string>("--lang", setLanguage, "Display language")
-        ->check(CLI::IsMember(languages));
+        ->check(CLI::IsMember(LANGUAGES));
     command.add_flag("--log", options.echoLog, "Print the game's log");
 }
 
@@ -48,6 +49,24 @@ int Run(int argc, char* argv[]) {
     script.footer(Script::Reference());
     AddGameOptions(script, options);
     script.callback([&] { RunScript(file, options); });
+
+    std::string folder;
+    CLI::App& tour = *app.add_subcommand("tour", "Visit every screen by touch and save a picture of each");
+    tour.add_option("--out", folder, "Where to write SCREEN-LANGUAGE.png")->type_name("DIR")->required();
+    tour.footer("Runs in all three languages unless one is given. Fails on a text that was left in Japanese.");
+    AddGameOptions(tour, options);
+    tour.remove_option(tour.get_option("--save-dir"));
+    tour.callback([&] {
+        for (const auto& [name, language] : LANGUAGES) {
+            if (options.language.value_or(language) != language) continue;
+            const ScratchFolder newSave;
+            DriverOptions game = options;
+            game.dataFolder = newSave.Path();
+            game.language = language;
+            Driver driver(game);
+            RunTour(driver, folder, name);
+        }
+    });
 
     CLI11_PARSE(app, argc, argv);
     return EXIT_SUCCESS;

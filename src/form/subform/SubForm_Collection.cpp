@@ -22,6 +22,7 @@ namespace {
 constexpr int CELL_HEIGHT = 36;
 constexpr int INFO_HEIGHT = 20;
 constexpr int INFO_SIDE = 8;
+constexpr int NAME_SIZE = 12;
 constexpr int BOB_DEGREES = 4;
 constexpr int BOB_HEIGHT = 2;
 
@@ -198,8 +199,11 @@ private:
             g.SetColor(colors::WHITE);
             std::visit(
                 [&](const auto* record) {
-                    Lib::DrawString(g, record->name_, INFO_SIDE, h / 2, ANCHOR_MIDDLE);
-                    Lib::DrawString(g, BonusOf(*record), w - INFO_SIDE, h / 2, ANCHOR_RIGHT | ANCHOR_MIDDLE);
+                    const std::string bonus = BonusOf(*record);
+                    const float room = w - 3 * INFO_SIDE - Lib::StringWidth(g, bonus);
+                    const int size = Lib::GetFontSize(g, NAME_SIZE, record->name_, room);
+                    Lib::DrawString(g, size, record->name_, INFO_SIDE, h / 2, ANCHOR_MIDDLE);
+                    Lib::DrawString(g, bonus, w - INFO_SIDE, h / 2, ANCHOR_RIGHT | ANCHOR_MIDDLE);
                 },
                 *figure);
         });

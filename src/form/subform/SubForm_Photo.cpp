@@ -14,6 +14,7 @@ constexpr float WIDTH = 110 * SCALE;
 constexpr float HEIGHT = 60 * SCALE;
 /// Added below the first layer, so that no seam shows under it.
 constexpr float OVERLAP = 0.05f;
+constexpr int CAPTION_HEIGHT = 13;
 constexpr int FLASH_FRAMES = 80;
 
 /// The reward for clearing every stage: a group photo that appears out of its flash.
@@ -43,6 +44,9 @@ private:
         const RectF photo = Lib::DrawBox(
             g, x, view_->GameHeight / 2 - 8, WIDTH, HEIGHT, [&](float, float) { DrawLayers(g); },
             ANCHOR_CENTER | ANCHOR_MIDDLE);
+        // The badges of the menu lie behind the caption, and would run into it.
+        g.SetColor(colors::BLACK);
+        g.FillRect(photo.X, photo.Bottom(), photo.W, CAPTION_HEIGHT);
         g.SetColor(colors::WHITE);
         Lib::DrawString(g, 9, "みんなずっと一緒", x, photo.Bottom() + 1.5f, ANCHOR_CENTER);
         button_->Draw(g, x, photo.Bottom() + 20, UIButton::Click(), 0, ANCHOR_CENTER);

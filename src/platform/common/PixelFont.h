@@ -20,6 +20,8 @@ struct Glyph {
     int width = 0, height = 0;
     /// Bit x of row y is set where there is ink.
     std::array<std::uint16_t, MAX_SIZE> rows{};
+
+    bool operator==(const Glyph&) const = default;
 };
 
 /// A 12-pixel font for Latin, Japanese and Traditional Chinese, put together from the system's bitmap fonts.

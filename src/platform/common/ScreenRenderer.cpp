@@ -69,6 +69,7 @@ void ScreenRenderer::DrawTriangles(Program program, const Texture* texture, std:
 }
 
 void ScreenRenderer::DrawLabel(const Label& label) {
+    if (labelObserver_) labelObserver_(label);
     if (painter_) painter_->DrawLabel(label.typeface ? static_cast<PixelFont&>(*label.typeface) : *systemFont_, label);
 }
 

@@ -24,6 +24,8 @@ public:
     /// Makes one frame of whatever `draw` draws.
     void Paint(GlPainter& painter, const std::function<void()>& draw);
     Typeface& SystemTypeface();
+    /// Tells `observer` of every label, painted or not, until it is replaced. May be null.
+    void ObserveLabels(std::function<void(const Label&)> observer) { labelObserver_ = std::move(observer); }
 
     int ScreenWidth() const override { return width_; }
     int ScreenHeight() const override { return height_; }
@@ -38,6 +40,7 @@ private:
     std::unique_ptr<PixelFont> systemFont_;
     std::map<std::string, std::unique_ptr<PixelFont>> bundledFonts_;
     GlPainter* painter_ = nullptr;
+    std::function<void(const Label&)> labelObserver_;
     int width_ = 0;
     int height_ = 0;
 };
