@@ -78,10 +78,10 @@ void FigureGrid::DrawUnknown(Graphics& g, int w, int h) {
 
 void FigureGrid::DrawCellLabels(Graphics& g, int w, int number, bool isNew) const {
     g.SetColor(colors::WHITE);
-    if (number >= 0) Lib::DrawString(g, LABEL_SIZE, ToText(number), LABEL_INSET, LABEL_INSET);
+    if (number >= 0) Lib::DrawShadowString(g, LABEL_SIZE, ToText(number), LABEL_INSET, LABEL_INSET, 0, colors::BLACK);
     if (isNew && loopCounter_ / BLINK_FRAMES % 2 == 0) {
         g.SetColor(colors::YELLOW);
-        Lib::DrawString(g, LABEL_SIZE, "New", w - LABEL_INSET, LABEL_INSET, ANCHOR_RIGHT);
+        Lib::DrawShadowString(g, LABEL_SIZE, "New", w - LABEL_INSET, LABEL_INSET, ANCHOR_RIGHT, colors::BLACK);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "data/StageData.h"
-#include "ext/util/LinkDraw.h"
 #include "form/GetNetScore.h"
 #include "form/SubForm.h"
+#include "form/subform/StageHeading.h"
 #include "game/Colors.h"
 #include "library/util/NumberText.h"
 #include "surface/GameView.h"
@@ -14,11 +14,9 @@ constexpr int ROWS_IN_VIEW = 10;
 constexpr int ROW_HEIGHT = 12;
 constexpr int ROW_FONT_SIZE = 10;
 constexpr int TITLE_HEIGHT = 22;
-constexpr int TITLE_FONT_SIZE = 9;
 constexpr int SIDE = 8;
 constexpr int GAP = 6;
 constexpr int DOT_FRAMES = 12;
-constexpr int CAPTION_COLOR = Graphics::GetColorOfRGB(196, 196, 255);
 constexpr std::array<std::string_view, 4> CONNECTING{"Connecting", "Connecting・", "Connecting・・",
                                                      "Connecting・・・"};
 
@@ -61,7 +59,7 @@ private:
             g, x, view_->GameHeight / 2, WIDTH, ROWS_IN_VIEW * ROW_HEIGHT,
             [&](float w, float h) { DrawScores(g, w, h); }, ANCHOR_CENTER | ANCHOR_MIDDLE);
         DrawBox(
-            g, x, box.Y - GAP, box.W, TITLE_HEIGHT, [&](float w, float h) { DrawTitle(g, w, h); },
+            g, x, box.Y - GAP, box.W, TITLE_HEIGHT, [&](float w, float h) { DrawStageHeading(g, w, h, stageData_); },
             ANCHOR_CENTER | ANCHOR_BOTTOM);
         button_->Draw(g, x, box.Bottom() + GAP, UIButton::Click(), 0, ANCHOR_CENTER);
     }
@@ -77,22 +75,6 @@ private:
         g.SetColor(colors::WHITE);
         Lib::DrawString(g, CONNECTING[loopCounter_ / DOT_FRAMES % CONNECTING.size()],
                         (w - Lib::StringWidth(g, CONNECTING.back())) / 2, h / 2, ANCHOR_MIDDLE);
-    }
-
-    void DrawTitle(Graphics& g, float w, float h) const {
-        Lib::LinkDraw standing;
-        if (const int total = stageData_.TotalScore(); total > 0) {
-            standing.AddText(g, CAPTION_COLOR, TITLE_FONT_SIZE, "Total Score ")
-                .AddText(g, colors::WHITE, TITLE_FONT_SIZE, Lib::CommaSeparate(total));
-            if (const std::string rank = stageData_.NetRankValue(); !rank.empty()) {
-                standing.AddText(g, CAPTION_COLOR, TITLE_FONT_SIZE, " Rank ")
-                    .AddText(g, colors::WHITE, TITLE_FONT_SIZE, rank);
-            }
-            standing.Draw(g, w - SIDE, h / 2, TITLE_FONT_SIZE, ANCHOR_RIGHT | ANCHOR_MIDDLE);
-        }
-        const int size = Lib::GetFontSize(g, TITLE_FONT_SIZE, stageData_.name_, w - 2 * SIDE - standing.Width() - 2);
-        g.SetColor(colors::WHITE);
-        Lib::DrawString(g, size, stageData_.name_, SIDE, h / 2, ANCHOR_MIDDLE);
     }
 
     StageData& stageData_;

@@ -3,6 +3,7 @@
 #include "form/GetNetScore.h"
 #include "form/SubForm.h"
 #include "form/menu/StartStage.h"
+#include "form/subform/StageHeading.h"
 #include "game/Colors.h"
 #include "library/ui/Image.h"
 #include "library/util/NumberText.h"
@@ -22,29 +23,12 @@ constexpr int TITLE_HEIGHT = 22;
 constexpr int GAP = 6;
 constexpr int PADDING = 4;
 constexpr int SMALL_FONT = 10;
-constexpr int LABEL_COLOR = Graphics::GetColorOfRGB(196, 196, 255);
 
 enum NetButton { NET_REFRESH, NET_RANKING };
 
 std::string NetCaption(Graphics&, int button, float, float) {
     if (button == NET_RANKING) return "Netランキング";
     return GetNetScore::GetInstance().IsLoad() ? "通信中" : "Netスコア更新";
-}
-
-void DrawStageHeading(Graphics& g, float w, float h, const StageData& stage) {
-    constexpr int SIZE = 9;
-    constexpr int INSET = 8;
-    Lib::LinkDraw scores;
-    if (const int total = stage.TotalScore(); total > 0) {
-        scores.AddText(g, LABEL_COLOR, SIZE, "Total Score ").AddText(g, colors::WHITE, SIZE, Lib::CommaSeparate(total));
-        if (const std::string rank = stage.NetRankValue(); !rank.empty()) {
-            scores.AddText(g, LABEL_COLOR, SIZE, " Rank").AddText(g, colors::WHITE, SIZE, " " + rank);
-        }
-        scores.Draw(g, w - INSET, h / 2, SIZE, ANCHOR_RIGHT | ANCHOR_MIDDLE);
-    }
-    const float room = w - 2 * INSET - scores.Width() - PADDING;
-    g.SetColor(colors::WHITE);
-    Lib::DrawString(g, Lib::GetFontSize(g, SIZE, stage.Name(), room), stage.Name(), INSET, h / 2, ANCHOR_MIDDLE);
 }
 
 /// The open stages, then the open parts of one of them, then the departure dialog.
@@ -184,7 +168,7 @@ private:
         g.DrawString(ToText(stage.days_.at(part)) + "days", w - PADDING, h - 3, ANCHOR_RIGHT | ANCHOR_BOTTOM);
         if (const int score = stage.Score(part); score > 0) {
             Lib::LinkDraw()
-                .AddText(g, LABEL_COLOR, SIZE, "Score")
+                .AddText(g, SCORE_LABEL_COLOR, SIZE, "Score")
                 .AddText(g, colors::WHITE, SIZE, " " + Lib::CommaSeparate(score))
                 .Draw(g, PADDING, h - 3, SIZE, ANCHOR_BOTTOM);
         }

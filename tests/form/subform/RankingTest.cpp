@@ -66,7 +66,7 @@ protected:
 TEST_F(RankingTest, ShowsTheScoresOfTheServer) {
     Open(SubForm::CreateNetRank(Stage(0)));
     Await([&] { return !IsConnecting(); });
-    EXPECT_NE(Shown().find("1|1,234,567|2|4,200|3|77|Total Score |4,200| Rank |2|"), std::string::npos) << Shown();
+    EXPECT_NE(Shown().find("1|1,234,567|2|4,200|3|77|Total Score |4,200| Rank| 2|"), std::string::npos) << Shown();
     ASSERT_EQ(server->Requests().size(), 1u);
     EXPECT_EQ(server->Requests()[0].body, "data=0%2C4200");
 }
