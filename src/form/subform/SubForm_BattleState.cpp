@@ -2,7 +2,7 @@
 #include "data/StageData.h"
 #include "data/UnitBaseData.h"
 #include "form/SubForm.h"
-#include "form/subform/BattleStateInfo.h"
+#include "form/parts/BattleStateInfo.h"
 #include "game/Colors.h"
 #include "game/Point.h"
 #include "game/UserData.h"

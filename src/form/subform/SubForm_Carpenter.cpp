@@ -1,6 +1,6 @@
 #include "data/ShopData.h"
 #include "form/SubForm.h"
-#include "form/subform/ListParts.h"
+#include "form/parts/ListParts.h"
 #include "game/Colors.h"
 #include "game/UserData.h"
 #include "library/ui/Motion.h"

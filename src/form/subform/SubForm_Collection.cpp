@@ -9,7 +9,7 @@
 #include "data/FighterModel.h"
 #include "data/TerrainModel.h"
 #include "ext/util/LibMath.h"
-#include "form/subform/FigureGrid.h"
+#include "form/parts/FigureGrid.h"
 #include "game/Colors.h"
 #include "library/ui/Motion.h"
 #include "library/ui/ResourceManager.h"

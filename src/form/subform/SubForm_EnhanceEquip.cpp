@@ -6,7 +6,7 @@
 #include "ext/ui/Toast.h"
 #include "ext/util/LibRandom.h"
 #include "form/SubForm.h"
-#include "form/subform/BlackSmithEffect.h"
+#include "form/parts/BlackSmithEffect.h"
 #include "game/Colors.h"
 #include "game/Point.h"
 #include "game/UserData.h"

@@ -1,8 +1,8 @@
 #include "data/ItemData.h"
 #include "form/SubForm.h"
-#include "form/subform/Fortune.h"
-#include "form/subform/GachaItem.h"
-#include "form/subform/ListParts.h"
+#include "form/parts/Fortune.h"
+#include "form/parts/GachaItem.h"
+#include "form/parts/ListParts.h"
 #include "game/Colors.h"
 
 namespace kabbit::form {

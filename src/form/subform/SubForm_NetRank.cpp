@@ -1,7 +1,7 @@
 #include "data/StageData.h"
 #include "form/GetNetScore.h"
 #include "form/SubForm.h"
-#include "form/subform/StageHeading.h"
+#include "form/parts/StageHeading.h"
 #include "game/Colors.h"
 #include "library/util/NumberText.h"
 #include "surface/GameView.h"

@@ -3,7 +3,7 @@
 #include "data/EnemyModel.h"
 #include "data/FighterModel.h"
 #include "data/TerrainModel.h"
-#include "form/subform/FigureGrid.h"
+#include "form/parts/FigureGrid.h"
 #include "game/Colors.h"
 #include "main/Xls.h"
 

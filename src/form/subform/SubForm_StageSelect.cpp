@@ -3,7 +3,7 @@
 #include "form/GetNetScore.h"
 #include "form/SubForm.h"
 #include "form/menu/StartStage.h"
-#include "form/subform/StageHeading.h"
+#include "form/parts/StageHeading.h"
 #include "game/Colors.h"
 #include "library/ui/Image.h"
 #include "library/util/NumberText.h"

@@ -3,8 +3,8 @@
 
 #include "data/FighterModel.h"
 #include "form/SubForm.h"
-#include "form/subform/ListParts.h"
-#include "form/subform/TrainingParts.h"
+#include "form/parts/ListParts.h"
+#include "form/parts/TrainingParts.h"
 #include "game/Colors.h"
 #include "library/graph/Graph.h"
 #include "library/ui/Motion.h"

@@ -4,7 +4,7 @@
 #include "data/MagicData.h"
 #include "data/ShopData.h"
 #include "data/StageData.h"
-#include "form/subform/BattleStateInfo.h"
+#include "form/parts/BattleStateInfo.h"
 #include "main/Xls.h"
 #include "support/MenuFixture.h"
 

@@ -3,7 +3,7 @@
 #include "data/FighterModel.h"
 #include "data/TerrainModel.h"
 #include "form/Talk.h"
-#include "form/subform/FigureGrid.h"
+#include "form/parts/FigureGrid.h"
 #include "library/ui/Motion.h"
 #include "library/ui/ResourceManager.h"
 #include "main/Xls.h"

@@ -3,7 +3,7 @@
 #include "data/Gacha.h"
 #include "data/ItemData.h"
 #include "data/ShopData.h"
-#include "form/subform/Fortune.h"
+#include "form/parts/Fortune.h"
 #include "main/Xls.h"
 #include "support/MenuFixture.h"
 

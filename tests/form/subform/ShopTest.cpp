@@ -3,7 +3,7 @@
 #include "data/FighterModel.h"
 #include "data/ShopData.h"
 #include "form/FormManager.h"
-#include "form/subform/ShopGoods.h"
+#include "form/parts/ShopGoods.h"
 #include "main/Xls.h"
 #include "support/MenuFixture.h"
 

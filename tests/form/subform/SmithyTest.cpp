@@ -1,6 +1,6 @@
 #include "data/ItemData.h"
 #include "data/ShopData.h"
-#include "form/subform/BlackSmithEffect.h"
+#include "form/parts/BlackSmithEffect.h"
 #include "library/ui/Graphics.h"
 #include "main/Xls.h"
 #include "support/MenuFixture.h"

@@ -1,4 +1,4 @@
-#include "form/subform/StageHeading.h"
+#include "form/parts/StageHeading.h"
 
 #include "data/StageData.h"
 #include "ext/util/LibString.h"

@@ -1,4 +1,4 @@
-#include "form/subform/TrainingParts.h"
+#include "form/parts/TrainingParts.h"
 
 #include "data/FighterModel.h"
 #include "form/SubForm.h"

@@ -1,7 +1,7 @@
-#include "form/subform/GachaFont.h"
+#include "form/parts/GachaFont.h"
 
 #include "ext/util/LibRender.h"
-#include "form/subform/Fortune.h"
+#include "form/parts/Fortune.h"
 #include "game/Colors.h"
 #include "library/graph/Graph.h"
 

@@ -1,10 +1,10 @@
-#include "form/subform/UseTrainingItem.h"
+#include "form/parts/UseTrainingItem.h"
 
 #include "data/FighterModel.h"
 #include "data/ItemData.h"
 #include "ext/util/LinkDraw.h"
 #include "form/SubForm.h"
-#include "form/subform/ListParts.h"
+#include "form/parts/ListParts.h"
 #include "game/Colors.h"
 #include "game/UserData.h"
 #include "library/ui/Motion.h"

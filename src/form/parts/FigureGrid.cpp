@@ -1,4 +1,4 @@
-#include "form/subform/FigureGrid.h"
+#include "form/parts/FigureGrid.h"
 
 #include <algorithm>
 

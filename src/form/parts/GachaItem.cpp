@@ -1,4 +1,4 @@
-#include "form/subform/GachaItem.h"
+#include "form/parts/GachaItem.h"
 
 #include "data/Auren.h"
 #include "data/EnemyModel.h"
@@ -8,7 +8,7 @@
 #include "data/ItemData.h"
 #include "data/TerrainModel.h"
 #include "form/SubForm.h"
-#include "form/subform/ListParts.h"
+#include "form/parts/ListParts.h"
 #include "game/Colors.h"
 #include "library/graph/Graph.h"
 #include "library/util/NumberText.h"

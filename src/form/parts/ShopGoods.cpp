@@ -1,4 +1,4 @@
-#include "form/subform/ShopGoods.h"
+#include "form/parts/ShopGoods.h"
 
 #include <algorithm>
 

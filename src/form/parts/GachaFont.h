@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form/subform/BonusFont.h"
+#include "form/parts/BonusFont.h"
 
 namespace kabbit::form {
 

@@ -1,4 +1,4 @@
-#include "form/subform/BlackSmithEffect.h"
+#include "form/parts/BlackSmithEffect.h"
 
 #include "data/EquipData.h"
 #include "ext/util/LinkDraw.h"

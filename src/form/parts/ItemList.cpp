@@ -1,4 +1,4 @@
-#include "form/subform/ItemList.h"
+#include "form/parts/ItemList.h"
 
 #include "data/ItemData.h"
 #include "form/SubForm.h"

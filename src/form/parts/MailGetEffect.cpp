@@ -1,8 +1,8 @@
-#include "form/subform/MailGetEffect.h"
+#include "form/parts/MailGetEffect.h"
 
 #include "data/ItemData.h"
 #include "ext/util/LibMath.h"
-#include "form/subform/ItemList.h"
+#include "form/parts/ItemList.h"
 #include "game/Colors.h"
 #include "main/R.h"
 #include "main/Xls.h"

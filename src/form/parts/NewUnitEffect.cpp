@@ -1,4 +1,4 @@
-#include "form/subform/NewUnitEffect.h"
+#include "form/parts/NewUnitEffect.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "form/subform/BonusFont.h"
+#include "form/parts/BonusFont.h"
 
 #include "ext/util/LibString.h"
 #include "library/graph/Graph.h"

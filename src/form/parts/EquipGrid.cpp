@@ -1,4 +1,4 @@
-#include "form/subform/EquipGrid.h"
+#include "form/parts/EquipGrid.h"
 
 #include <algorithm>
 #include <iterator>

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "form/subform/BonusFont.h"
-#include "form/subform/EquipGrid.h"
+#include "form/parts/BonusFont.h"
+#include "form/parts/EquipGrid.h"
 
 namespace kabbit::form {
 

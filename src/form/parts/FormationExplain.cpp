@@ -1,4 +1,4 @@
-#include "form/subform/FormationExplain.h"
+#include "form/parts/FormationExplain.h"
 
 #include <span>
 
@@ -12,7 +12,7 @@
 #include "ext/util/LibString.h"
 #include "ext/util/LinkDraw.h"
 #include "form/MyFormBase.h"
-#include "form/subform/EquipGrid.h"
+#include "form/parts/EquipGrid.h"
 #include "game/Colors.h"
 #include "game/Point.h"
 #include "game/UserData.h"

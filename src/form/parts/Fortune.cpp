@@ -1,4 +1,4 @@
-#include "form/subform/Fortune.h"
+#include "form/parts/Fortune.h"
 
 #include "data/Gacha.h"
 #include "data/ItemData.h"

@@ -1,4 +1,4 @@
-#include "form/subform/ListParts.h"
+#include "form/parts/ListParts.h"
 
 #include "data/ItemData.h"
 #include "form/SubForm.h"
