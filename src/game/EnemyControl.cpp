@@ -44,8 +44,9 @@ void Harvest(Enemy& enemy, const Enemy::TerrainInfo& terrain) {
     StageScore& score = field.Player().stageScore_;
     ++score.terrain_;
     ++score.terrainCount_.at(terrain.modelId_);
-    if (const auto yield = terrain.Model().GetValue())
+    if (const auto yield = terrain.Model().GetValue()) {
         effect::Money::Add(field, enemy, yield->kind, yield->amount, true);
+    }
     field.AddEffect<effect::Dead>(enemy);
 }
 

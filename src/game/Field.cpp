@@ -116,8 +116,15 @@ std::span<Enemy* const> Field::GetEnemiesNear(int row, float x) {
 }
 
 void Field::UpdateEffects() {
-    for (std::size_t i = effect_.size(); i-- > 0;) {
-        if (!effect_[i]->Update()) effect_[i].reset();
+    // The finished leave gaps that are closed in one sweep, also when an effect throws: the next repaint walks the
+    // list.
+    try {
+        for (std::size_t i = effect_.size(); i-- > 0;) {
+            if (!effect_[i]->Update()) effect_[i].reset();
+        }
+    } catch (...) {
+        std::erase(effect_, nullptr);
+        throw;
     }
     std::erase(effect_, nullptr);
 }

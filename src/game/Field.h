@@ -47,6 +47,12 @@ public:
     static constexpr int Height = 180;
     static constexpr int SizeW = 12;
     static constexpr int SizeH = 5;
+    /// Lengths for GetAreaChips: a cell with its four neighbours, and with all eight.
+    static constexpr int AREA_CROSS = 1;
+    static constexpr int AREA_SQUARE = 2;
+    /// The edgings of a slide: a blow sends its target off fast, a step or a wave gathers speed.
+    static constexpr int EDGING_BLOW = 100;
+    static constexpr int EDGING_GENTLE = -100;
 
     /// The boxes of the battle screen, copied from the layout motion at boot.
     struct Layout {

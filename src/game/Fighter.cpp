@@ -50,7 +50,7 @@ void Fighter::MoveTo(Chip* chip) {
     const auto area = [&](bool isAttack) {
         return model_.GetArea(field_, Ax(), Ay(), isAttack, false).value_or(FighterModel::Cells{});
     };
-    neighbourhood_ = field_.GetAreaChips(2, Ax(), Ay());
+    neighbourhood_ = field_.GetAreaChips(Field::AREA_SQUARE, Ax(), Ay());
     auraArea_ = area(false);
     attackArea_ = area(true);
     sideArea_.clear();
@@ -221,14 +221,17 @@ void Fighter::Draw(Graphics& g, float x, float y, float scale) {
     if (IsDead() || !showInfo_) return;
     DrawBars(g, x, y, 1 - wait_ / attackWait_);
     DrawEffectIcon(g, x, y - Chip::Height);
-    if (build_)
+    if (build_) {
         DrawBar(g, x, y - 3, build_->Ratio(), colors::RED, ANCHOR_CENTER | ANCHOR_BOTTOM, BAR_WIDTH, BAR_HEIGHT);
+    }
 }
 
 void Fighter::DrawBody(Graphics& g, float x, float y, float scale) const {
     const AurenData& auren = field_.Player().auren_;
     if (auren.attackUpTime_ > 0) scale *= 1.5f;
-    const auto draw = [&](float atX) { Lib::DrawMotion(g, Motion(), atX, y, frame_, -1, ANCHOR_LEFT, scale); };
+    const auto draw = [&](float atX) {
+        Lib::DrawMotion(g, Motion(), atX, y, frame_, Motion::ALL_LAYERS, ANCHOR_LEFT, scale);
+    };
     if (auren.unitBoostTime_ > 0) DrawTinted(g, 0, AFTER_IMAGE_ALPHA, [&] { draw(x - 4); });
     DrawTinted(g, BodyColor(), JumpInfo().alpha, [&] { draw(x); });
 }

@@ -19,8 +19,6 @@
 namespace kabbit::game {
 namespace {
 
-constexpr int STEP_FORWARD_EDGING = -100;
-
 /// The leftmost enemy of a cell that may be targeted, or null.
 Enemy* FrontOf(const EnemyControl::EnemyList& enemies) {
     Enemy* front = nullptr;
@@ -80,7 +78,7 @@ void Fighter::Shoot() {
 
 void Fighter::Blast() {
     const EnemyPos centre = Lib::Random(targets_);
-    for (const Chip* chip : field_.GetAreaChips(2, centre.Ax, centre.Ay)) {
+    for (const Chip* chip : field_.GetAreaChips(Field::AREA_SQUARE, centre.Ax, centre.Ay)) {
         // A blast catches even those that could not be aimed at.
         for (Enemy* enemy : field_.Enemies().map_[chip->Ay][chip->Ax]) HitOnce(*enemy, true);
         const auto delay = static_cast<int>(Lib::Length(chip->Ax, chip->Ay, centre.Ax, centre.Ay));
@@ -111,7 +109,7 @@ void Fighter::Melee() {
         }
     }
     // From the last column this step leads off the grid for good.
-    if (knockedBack) field_.PushBack(Ax(), Ay(), STEP_FORWARD_EDGING, Lib::DIR_RIGHT);
+    if (knockedBack) field_.PushBack(Ax(), Ay(), Field::EDGING_GENTLE, Lib::DIR_RIGHT);
 }
 
 bool Fighter::HitOnce(Enemy& enemy, bool range) {

@@ -8,6 +8,7 @@
 #include "game/Field.h"
 #include "game/PlayerData.h"
 #include "library/graph/Graph.h"
+#include "library/ui/Motion.h"
 #include "main/R.h"
 
 namespace kabbit::game {
@@ -86,7 +87,9 @@ void FighterBase::DrawTinted(Graphics& g, int color, int alpha, FunctionRef<void
 }
 
 void FighterBase::DrawBubble(Graphics& g, float x, float y) const {
-    if (bubbleShield_ > 0) Lib::DrawMotion(g, R::Effect::Bubble(), x, y, -1, -1, ANCHOR_CENTER | ANCHOR_BOTTOM);
+    if (bubbleShield_ > 0)
+        Lib::DrawMotion(g, R::Effect::Bubble(), x, y, Motion::CURRENT_FRAME, Motion::ALL_LAYERS,
+                        ANCHOR_CENTER | ANCHOR_BOTTOM);
 }
 
 void FighterBase::DrawBars(Graphics& g, float x, float y, float progress) const {

@@ -25,7 +25,6 @@ constexpr int FADE_FRAME = 10;
 constexpr int BLOW_FRAME = 30;
 constexpr float BLOW_DISTANCE = 130;
 constexpr int ARROW_TURN_FRAME = 100;
-constexpr int PUSH_EDGING = -100;
 constexpr int DIRECTIONS = Lib::DIR_LIST.size();
 /// Lava burns a unit from full health to nothing in about this many ticks.
 constexpr float LAVA_TICKS = 150;
@@ -116,11 +115,11 @@ bool Gus::Dissolve(const Chip& chip) {
 }
 
 bool Gus::StepWave(Chip& chip) {
-    const auto pushUnit = [&](int dir) { return field_->PushBack(chip.Ax, chip.Ay, PUSH_EDGING, dir); };
+    const auto pushUnit = [&](int dir) { return field_->PushBack(chip.Ax, chip.Ay, Field::EDGING_GENTLE, dir); };
     switch (subType_) {
     case TerrainModel::WAVE_NORMAL: return !pushUnit(Lib::DIR_LEFT);
     case TerrainModel::WAVE_SAND:
-        return !field_->PushEnemy(chip.Ax, chip.Ay, PUSH_EDGING, Lib::DIR_LEFT) && !pushUnit(Lib::DIR_LEFT);
+        return !field_->PushEnemy(chip.Ax, chip.Ay, Field::EDGING_GENTLE, Lib::DIR_LEFT) && !pushUnit(Lib::DIR_LEFT);
     case TerrainModel::WAVE_ARROW:
         if (++waveFrame_ >= ARROW_TURN_FRAME) {
             waveFrame_ = 0;

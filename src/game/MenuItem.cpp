@@ -151,7 +151,7 @@ void MenuItem::DrawPieceState(Graphics& g, const Equip& piece, float x, float y)
     const float right = x + SIZE - 2;
     const float bottom = y + SIZE - 2;
     if (!Magic()) {
-        Lib::DrawMotion(g, R::Com::NumGreen(), x + 2, bottom, Lib::GLYPH_LV, -1, ANCHOR_BOTTOM);
+        Lib::DrawMotion(g, R::Com::NumGreen(), x + 2, bottom, Lib::GLYPH_LV, Motion::ALL_LAYERS, ANCHOR_BOTTOM);
         Lib::DrawNum(g, R::Com::NumWhite(), piece.lvo_.lv_, right, bottom, 0, ANCHOR_RIGHT | ANCHOR_BOTTOM);
     } else if (piece.IsMagicEnable()) {
         DrawReadyMark(g, x + SIZE / 2.0f, y);

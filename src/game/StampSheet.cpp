@@ -76,8 +76,9 @@ void StampSheet::ReadWrite(RecordStream stream) {
     Lib::ReadWrite(stream, type_);
     Lib::ReadWrite(stream, sheet_);
     Lib::ReadWrite(stream, lastGetTime_);
-    if (stream.IsReading() && sheet_.size() != STAMP_COUNT)
+    if (stream.IsReading() && sheet_.size() != STAMP_COUNT) {
         throw RecordFormatError("a stamp card does not hold ten stamps");
+    }
 }
 
 }  // namespace kabbit::game

@@ -26,7 +26,6 @@ using Attribute = FighterModel::Atttibute;
 constexpr float CRITICAL_MUL = 1.5f;
 constexpr float HIT_SHAKE = 15;
 constexpr int HITS_PER_SPLIT = 3;
-constexpr int ENEMY_PUSH_EDGING = 100;
 constexpr float POISON_MAGIC_POWER = 0.005f;
 
 struct Hit {
@@ -70,7 +69,7 @@ void Shove(const FighterBase& target) {
     Field& field = target.field_;
     int ax = target.Ax();
     while (ax > 0 && field.chips_[target.Ay()][ax - 1].Living()) --ax;
-    field.PushBack(ax, target.Ay(), ENEMY_PUSH_EDGING, Lib::DIR_LEFT);
+    field.PushBack(ax, target.Ay(), Field::EDGING_BLOW, Lib::DIR_LEFT);
 }
 
 float AfterLongRangeDefence(float amount) {

@@ -192,8 +192,9 @@ void UserData::CheckLoaded() const {
                           work_[Work::TYPE_TICKET].type_ == Work::TYPE_TICKET;
     if (!worksFit) throw RecordFormatError("the work places are not the shrine and the job");
     if (point_.size() != POINT_MAX.size()) throw RecordFormatError("the currencies are not money and tickets");
-    if (std::count(equips_.begin(), equips_.end(), nullptr) != 0)
+    if (std::count(equips_.begin(), equips_.end(), nullptr) != 0) {
         throw RecordFormatError("an equipment piece is missing");
+    }
 }
 
 }  // namespace kabbit::game

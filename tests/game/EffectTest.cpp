@@ -102,6 +102,17 @@ TEST_F(EffectTest, AReflectorShovedOffTheGridStillReturnsTheShotAndShowsNoMiss) 
     EXPECT_TRUE(Effects<effect::Miss>().empty());
 }
 
+TEST_F(EffectTest, AFailingShotIsLoggedAndLeavesNoGapInTheList) {
+    constexpr int NO_SUCH_MOTION = 9999;
+    Enemy& enemy = AddEnemy(NewEnemyModel(), 9, 1);
+    field().AddEffect<effect::Bullet>(field(), NO_SUCH_MOTION, 1, 100, 100, -1, 1, false, enemy, 0, 0);
+    Shoot(enemy, 0, 1, -100);
+    EXPECT_ANY_THROW(field().UpdateEffects());
+    EXPECT_TRUE(host.HasLogged("errLine : 1"));
+    ASSERT_EQ(field().effect_.size(), 1u);
+    EXPECT_NE(field().effect_.front(), nullptr);
+}
+
 TEST_F(EffectTest, ASpentBallExplodesOnAnEmptyCell) {
     for (int ax = 0; ax < Field::SizeW; ++ax) AddDummy(ax, 0);
     Enemy& enemy = AddEnemy(NewEnemyModel(), 11, 1);

@@ -44,7 +44,7 @@ bool Attack::Update() {
 void Attack::Draw(Graphics& g) {
     const float x = Graph::Easing(x_, chip_.DrawX(), FLIGHT_FRAMES, frame_, 0);
     const float y = Lib::BezierF(y_, y_ - 40, chip_.DrawY(), frame_ * (Lib::BEZIER_STEPS / FLIGHT_FRAMES));
-    Lib::DrawMotion(g, motion_, x, y, motionFrame_, -1, ANCHOR_LEFT, scale_);
+    Lib::DrawMotion(g, motion_, x, y, motionFrame_, Motion::ALL_LAYERS, ANCHOR_LEFT, scale_);
 }
 
 }  // namespace kabbit::game::effect

@@ -72,7 +72,7 @@ bool Bound::FlyBack() {
 
 void Bound::ExplodeOnUnits(const Chip& centre) {
     AppData::GetInstance().PlaySe(R::Sound::SND_SE_CANNON_2);
-    for (const Chip* chip : field_.GetAreaChips(1, centre.Ax, centre.Ay)) {
+    for (const Chip* chip : field_.GetAreaChips(Field::AREA_CROSS, centre.Ax, centre.Ay)) {
         if (FighterBase* target = chip->Living()) target->Damage(attack_, critical_, damageUnit_, true);
         field_.AddMark(R::Effect::ExplosionS(), *chip, chip->DistanceTo(centre));
     }
@@ -93,7 +93,8 @@ void Bound::ExplodeOnEnemies(const Chip& centre) {
 }
 
 void Bound::Draw(Graphics& g) {
-    Lib::DrawMotion(g, motion_, x_, toEnemy_ ? y_ : y_ + bounce_.h_, frame_, -1, ANCHOR_CENTER | ANCHOR_BOTTOM);
+    Lib::DrawMotion(g, motion_, x_, toEnemy_ ? y_ : y_ + bounce_.h_, frame_, Motion::ALL_LAYERS,
+                    ANCHOR_CENTER | ANCHOR_BOTTOM);
 }
 
 }  // namespace kabbit::game::effect

@@ -1,10 +1,13 @@
 #include "game/effect/Bullet.h"
 
+#include <exception>
+#include <string>
+
 #include "data/Ability.h"
 #include "data/EnemyModel.h"
 #include "data/FighterModel.h"
 #include "data/ShopData.h"
-#include "ext/util/LibRandom.h"
+#include "ext/util/Lib.h"
 #include "ext/util/LibRender.h"
 #include "game/Field.h"
 #include "game/Fighter.h"
@@ -19,6 +22,9 @@ namespace {
 
 /// A piercing shot hits once per this many ticks of contact; contact with an enemy counts double.
 constexpr int PIERCE_PERIOD = 10;
+
+/// How far an update had come, for the log when it fails.
+enum Step { STEP_MOVE = 1, STEP_HIT_OCCUPANT = 3, STEP_HIT_ENEMIES };
 
 }  // namespace
 
@@ -43,13 +49,24 @@ Bullet::Bullet(Field& field, int motionId, int line, float posX, float posY, flo
 }
 
 bool Bullet::Update() {
-    if (++frame_ >= R::Effect::Motion(motionId_).Length()) frame_ = 0;
-    x_ += sx_;
-    const int travelled = static_cast<int>(x_ - field_.chipArea_.X);
-    if (travelled <= -Chip::Width || travelled >= Field::SizeW * Chip::Width) return false;
+    Step step = STEP_MOVE;
+    try {
+        if (++frame_ >= R::Effect::Motion(motionId_).Length()) frame_ = 0;
+        x_ += sx_;
+        const int travelled = static_cast<int>(x_ - field_.chipArea_.X);
+        if (travelled <= -Chip::Width || travelled >= Field::SizeW * Chip::Width) return false;
 
-    if (const Fighter* shooter = damageUnit_.AsFighter()) return HitEnemies(*shooter);
-    const Chip* chip = field_.GetAryChip(travelled / Chip::Width, line_);
+        const Fighter* shooter = damageUnit_.AsFighter();
+        step = shooter ? STEP_HIT_ENEMIES : STEP_HIT_OCCUPANT;
+        return shooter ? HitEnemies(*shooter) : HitOccupant(travelled / Chip::Width);
+    } catch (const std::exception&) {
+        Lib::Log("errLine : " + std::to_string(step));
+        throw;
+    }
+}
+
+bool Bullet::HitOccupant(int column) {
+    const Chip* chip = field_.GetAryChip(column, line_);
     if (!chip) return false;
     FighterBase* target = chip->Living();
     return !target || target->pushInfo_ || Hit(*target);
@@ -93,7 +110,7 @@ bool Bullet::Pierce(UnitBase& target) {
 }
 
 void Bullet::Draw(Graphics& g) {
-    Lib::DrawMotion(g, R::Effect::Motion(motionId_), x_, y_, frame_, -1, ANCHOR_CENTER | ANCHOR_MIDDLE);
+    Lib::DrawMotion(g, R::Effect::Motion(motionId_), x_, y_, frame_, Motion::ALL_LAYERS, ANCHOR_CENTER | ANCHOR_MIDDLE);
 }
 
 }  // namespace kabbit::game::effect

@@ -16,6 +16,7 @@ public:
 
 private:
     /// These return whether the shot flies on.
+    bool HitOccupant(int column);
     bool HitEnemies(const Fighter& shooter);
     bool Hit(UnitBase& target);
     bool Pierce(UnitBase& target);

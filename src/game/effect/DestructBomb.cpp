@@ -19,7 +19,7 @@ namespace {
 std::vector<UnitBase*> OccupantsAround(Field& field, float x, float y) {
     const auto [ax, ay] = field.GetChipIndex(x, y);
     std::vector<UnitBase*> targets;
-    for (const Chip* chip : field.GetAreaChips(2, ax, ay)) {
+    for (const Chip* chip : field.GetAreaChips(Field::AREA_SQUARE, ax, ay)) {
         if (chip->obj_) targets.push_back(chip->obj_);
     }
     return targets;
@@ -57,7 +57,7 @@ void DestructBomb::Explode() {
 }
 
 void DestructBomb::Draw(Graphics& g) {
-    Lib::DrawMotion(g, R::Effect::ExplosionBig(), x_, y_, frame_, -1, ANCHOR_CENTER | ANCHOR_MIDDLE);
+    Lib::DrawMotion(g, R::Effect::ExplosionBig(), x_, y_, frame_, Motion::ALL_LAYERS, ANCHOR_CENTER | ANCHOR_MIDDLE);
 }
 
 }  // namespace kabbit::game::effect

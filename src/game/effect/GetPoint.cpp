@@ -8,6 +8,7 @@
 #include "game/effect/Money.h"
 #include "library/graph/Graph.h"
 #include "library/ui/Graphics.h"
+#include "library/ui/Motion.h"
 #include "main/R.h"
 
 namespace kabbit::game::effect {
@@ -47,7 +48,7 @@ bool GetPoint::Update() {
 
 void GetPoint::Draw(Graphics& g) {
     const float y = y_ - Graph::Easing(0, RISE_HEIGHT, RISE_FRAMES, frame_, 100);
-    Lib::DrawMotion(g, R::Com::IconMini(), x_, y, type_, -1, ANCHOR_CENTER | ANCHOR_MIDDLE);
+    Lib::DrawMotion(g, R::Com::IconMini(), x_, y, type_, Motion::ALL_LAYERS, ANCHOR_CENTER | ANCHOR_MIDDLE);
 }
 
 }  // namespace kabbit::game::effect

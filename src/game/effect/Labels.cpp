@@ -7,6 +7,7 @@
 #include "game/Chip.h"
 #include "game/UnitBase.h"
 #include "library/ui/Graphics.h"
+#include "library/ui/Motion.h"
 #include "main/AppData.h"
 #include "main/R.h"
 
@@ -68,8 +69,8 @@ void MulEffect::Draw(Graphics& g) {
     const float value = static_cast<float>(value_) / Chip::NO_BONUS;
     const Lib::NumArea number =
         Lib::DrawNumF(g, digits, value, x_ + 5, y_ + (red_ ? bob : -bob), ANCHOR_CENTER, decimals);
-    Lib::DrawMotion(g, digits, number.X, number.Y, Lib::GLYPH_TIMES, -1, ANCHOR_RIGHT);
-    Lib::DrawMotion(g, R::Com::StateIcon(), number.X - 5, number.Y - 1, state_, -1, ANCHOR_RIGHT, 0.5f);
+    Lib::DrawMotion(g, digits, number.X, number.Y, Lib::GLYPH_TIMES, Motion::ALL_LAYERS, ANCHOR_RIGHT);
+    Lib::DrawMotion(g, R::Com::StateIcon(), number.X - 5, number.Y - 1, state_, Motion::ALL_LAYERS, ANCHOR_RIGHT, 0.5f);
 }
 
 }  // namespace kabbit::game::effect

@@ -10,9 +10,12 @@
 #include "game/Gus.h"
 #include "game/PlayerData.h"
 #include "game/UserData.h"
+#include "game/effect/Trail.h"
+#include "game/enemy/Difficulty.h"
 #include "game/enemy/Enemy.h"
 #include "library/graph/Graph.h"
 #include "library/ui/Graphics.h"
+#include "library/ui/Motion.h"
 #include "library/util/Teardown.h"
 #include "main/AppData.h"
 #include "main/R.h"
@@ -33,6 +36,15 @@ constexpr int MAGIC_FLIGHT_FRAMES = 40;
 /// Score per whole unit of each resource, before the difficulty is added.
 constexpr std::array<int, Point::MAX> SCORE_WEIGHT = {5, 20, 30, 1};
 PerRun<std::array<float, Point::MAX>> netFractions;
+
+/// Saves `add` up in `now`. Once that exceeds 1, its whole part is taken out and scores `mul` apiece.
+int _GetNetValue(float& now, float add, int mul) {
+    now += add;
+    if (now <= 1) return 0;
+    const int whole = static_cast<int>(now);
+    now -= whole;
+    return mul * whole;
+}
 
 }  // namespace
 
@@ -70,9 +82,10 @@ void Money::AddMagicPower(Field& field, Source source, float value, bool bound) 
     };
     if (!std::all_of(slots.begin(), slots.end(), isFull)) std::erase_if(slots, isFull);
 
+    const auto bend = [] { return static_cast<float>(Lib::GetRand(50, 100)); };
     for (int count = 0; value > 0 && !slots.empty(); ++count) {
         const auto [slot, magicId] = Lib::Random(slots);
-        const MagicInfo info{slot, magicId, Lib::GetRand(50, 100), -Lib::GetRand(50, 100)};
+        const MagicInfo info{slot, magicId, {bend(), -bend()}};
         const float piece = std::min(value, MAGIC_PIECE);
         field.AddEffect<Money>(field, piece, source, count, TYPE_MAGIC_POW, bound, info);
         value -= piece;
@@ -80,12 +93,8 @@ void Money::AddMagicPower(Field& field, Source source, float value, bool bound) 
 }
 
 void Money::GetNetValue(PlayerData& player, int type, float add) {
-    float& saved = netFractions->at(type);
-    saved += add;
-    if (saved <= 1) return;
-    const int whole = static_cast<int>(saved);
-    saved -= whole;
-    player.enemyScore_ += (AppData::GetInstance().user_->enemyAddLv_ + SCORE_WEIGHT[type]) * whole;
+    if (!Lib::CheckLength(SCORE_WEIGHT, type)) return;
+    player.enemyScore_ += _GetNetValue(netFractions->at(type), add, EnemyAddLv() + SCORE_WEIGHT[type]);
 }
 
 Money::Money(Field& field, float value, Source source, int count, int type, bool bound, std::optional<MagicInfo> magic)
@@ -150,7 +159,8 @@ std::array<float, 2> Money::Target() const {
 
 void Money::Draw(Graphics& g) {
     if (magicInfo_) {
-        DrawTrail(g, *magicInfo_);
+        const Trail trail{{x_, y_}, magicInfo_->bend, Target(), MAGIC_FLIGHT_FRAMES};
+        trail.Draw(g, Xls::MagicDataList()[magicInfo_->magicId].color_, frame_);
         return;
     }
     float x = x_;
@@ -160,22 +170,8 @@ void Money::Draw(Graphics& g) {
         x = Graph::Easing(x, toX, FLIGHT_FRAMES, frame_, 80);
         y = Graph::Easing(y, toY, FLIGHT_FRAMES, frame_, 80);
     }
-    Lib::DrawMotion(g, R::Com::IconMini(), x, y, type_ < Point::MAX ? type_ : 0, -1, ANCHOR_CENTER | ANCHOR_MIDDLE);
-}
-
-void Money::DrawTrail(Graphics& g, const MagicInfo& magic) const {
-    constexpr int DOTS = 6;
-    constexpr int HEAD_SIZE = 8;
-    const int color = Xls::MagicDataList()[magic.magicId].color_;
-    const auto [toX, toY] = Target();
-    for (int lag = 0; lag < DOTS && lag <= frame_; ++lag) {
-        const int t = (frame_ - lag) * (Lib::BEZIER_STEPS / MAGIC_FLIGHT_FRAMES);
-        const int size = HEAD_SIZE - lag;
-        const int radius = size / 2;
-        g.SetColor(color, Graph::Easing(96, 24, DOTS - 1, lag, 0));
-        g.FillArc(Lib::BezierF(x_, x_ + magic.bendX, toX, t) - radius,
-                  Lib::BezierF(y_, y_ + magic.bendY, toY, t) - radius, size, size, 0, 360);
-    }
+    Lib::DrawMotion(g, R::Com::IconMini(), x, y, type_ < Point::MAX ? type_ : 0, Motion::ALL_LAYERS,
+                    ANCHOR_CENTER | ANCHOR_MIDDLE);
 }
 
 }  // namespace kabbit::game::effect

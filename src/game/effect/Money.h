@@ -28,8 +28,7 @@ public:
     struct MagicInfo {
         int slot;
         int magicId;
-        int bendX;
-        int bendY;
+        std::array<float, 2> bend;
     };
 
     /// Drops what a killed enemy was worth.
@@ -53,7 +52,6 @@ private:
     static void AddMagicPower(Field& field, Source source, float value, bool bound);
     void Credit();
     std::array<float, 2> Target() const;
-    void DrawTrail(Graphics& g, const MagicInfo& magic) const;
 
     Field& field_;
     Step step_ = Step::Bouncing;

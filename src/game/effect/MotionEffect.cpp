@@ -23,7 +23,7 @@ bool MotionEffect::Update() {
 }
 
 void MotionEffect::Draw(Graphics& g) {
-    if (wait_ <= 0) Lib::DrawMotion(g, motion_, x_, y_, frame_, -1, anchor_, big_ ? BIG_SCALE : 1);
+    if (wait_ <= 0) Lib::DrawMotion(g, motion_, x_, y_, frame_, Motion::ALL_LAYERS, anchor_, big_ ? BIG_SCALE : 1);
 }
 
 }  // namespace kabbit::game::effect

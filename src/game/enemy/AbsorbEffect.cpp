@@ -3,7 +3,7 @@
 #include "ext/util/Lib.h"
 #include "game/Chip.h"
 #include "game/Fighter.h"
-#include "library/graph/Graph.h"
+#include "game/effect/Trail.h"
 #include "library/ui/Graphics.h"
 #include "main/AppData.h"
 #include "main/R.h"
@@ -12,8 +12,7 @@ namespace kabbit::game::enemy {
 namespace {
 
 constexpr int FLIGHT_FRAME = 20;
-constexpr int TRAIL_DOTS = 6;
-constexpr int HEAD_SIZE = 8;
+constexpr int LIFE_COLOR = Graphics::GetColorOfRGB(112, 255, 112);
 
 }  // namespace
 
@@ -34,14 +33,8 @@ bool AbsorbEffect::Update() {
 
 void AbsorbEffect::Draw(Graphics& g) {
     if (!HasReceiver()) return;
-    for (int dot = 0; dot < TRAIL_DOTS && dot <= frame_; ++dot) {
-        const int t = (frame_ - dot) * (Lib::BEZIER_STEPS / FLIGHT_FRAME);
-        const float x = Lib::BezierF(x_, x_ + ranX_, f_.DrawX(), t);
-        const float y = Lib::BezierF(y_, y_ + ranY_, f_.chip_->CenterY(), t);
-        const auto size = static_cast<float>(HEAD_SIZE - dot);
-        g.SetColor(112, 255, 112, Graph::Easing(96, 24, TRAIL_DOTS - 1, dot, 0));
-        g.FillArc(x - size / 2, y - size / 2, size, size, 0, 360);
-    }
+    const effect::Trail trail{{x_, y_}, {ranX_, ranY_}, {f_.DrawX(), f_.DrawY() - Chip::Height / 2.0f}, FLIGHT_FRAME};
+    trail.Draw(g, LIFE_COLOR, frame_);
 }
 
 }  // namespace kabbit::game::enemy

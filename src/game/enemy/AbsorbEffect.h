@@ -16,8 +16,8 @@ private:
     bool HasReceiver() const;
 
     Fighter& f_;
-    int ranX_;  ///< With `ranY_`, how the path bends.
-    int ranY_;
+    float ranX_;  ///< With `ranY_`, how the path bends.
+    float ranY_;
     float value_;
 };
 

@@ -32,8 +32,6 @@ using Targets = std::span<FighterBase* const>;
 
 /// Summoned enemies hop in from the top row down, this many frames apart.
 constexpr int SUMMON_STAGGER = 5;
-/// The length that gives `Field::GetAreaChips` a square of three by three.
-constexpr int SQUARE_3 = 2;
 
 void PlaySe(int id) {
     AppData::GetInstance().PlaySe(id);
@@ -215,7 +213,7 @@ void Enemy::AttackCapture(Targets targets) {
 void Enemy::AttackCannon(Targets targets) {
     if (targets.empty()) return;
     const FighterBase* target = Lib::Random(targets);
-    Blast(SQUARE_3, target->Ax(), target->Ay());
+    Blast(Field::AREA_SQUARE, target->Ax(), target->Ay());
 }
 
 void Enemy::AttackMissile(int count) {

@@ -160,7 +160,7 @@ void Enemy::MissileInfo::UpdatePulse() {
     const bool heals = enemy_.Model().missileType_ == EnemyModel::MISSILE_HEAL;
     Field& field = enemy_.field_;
     const auto [ax, ay] = field.GetChipIndex(enemy_.x_, enemy_.y_);
-    for (const Chip* chip : field.GetAreaChips(2, ax, ay)) {
+    for (const Chip* chip : field.GetAreaChips(Field::AREA_SQUARE, ax, ay)) {
         for (Enemy* other : enemy_.parent_.map_[chip->Ay][chip->Ax]) {
             // The map still lists those that died in this tick.
             if (other->IsDead() || other->objInfo_ || other->isBoss_ || other->isResist_) continue;
@@ -199,7 +199,7 @@ void Enemy::MissileInfo::Slam() const {
     std::ranges::stable_sort(chips, {}, &Chip::Ax);
     for (const Chip* chip : chips) {
         Hit(*chip);
-        field.PushBack(chip->Ax, chip->Ay, 100, Lib::DIR_LEFT);
+        field.PushBack(chip->Ax, chip->Ay, Field::EDGING_BLOW, Lib::DIR_LEFT);
     }
 }
 

@@ -16,7 +16,7 @@ constexpr int FLIGHT_FRAME = 12;
 
 GusBullet::GusBullet(Field& field, int type, float x, float y) : EffectBase(x, y), field_(field), type_(type) {
     const auto [ax, ay] = field.GetChipIndex(x, y);
-    for (const Chip* chip : field.GetAreaChips(2, ax, ay)) {
+    for (const Chip* chip : field.GetAreaChips(Field::AREA_SQUARE, ax, ay)) {
         const auto [toX, toY] = field.GetEnemyPos(chip->Ax, chip->Ay);
         effects_.push_back({PUFF_INTERVAL * static_cast<int>(effects_.size()), 0, toX, toY});
     }

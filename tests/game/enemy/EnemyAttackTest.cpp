@@ -5,6 +5,8 @@
 #include "game/effect/Lights.h"
 #include "game/effect/MotionEffect.h"
 #include "game/enemy/Beam.h"
+#include "library/ui/Motion.h"
+#include "main/R.h"
 #include "support/BattleFixture.h"
 
 namespace kabbit {
@@ -186,6 +188,44 @@ TEST_F(EnemyAttackTest, SplitChildrenLandOnTheGridButNeverInTheFirstColumn) {
     for (const Enemy* child : Enemies()) {
         ASSERT_EQ(child->GetUnderChip().size(), 1u);
         EXPECT_GE(child->GetUnderChip()[0]->Ax, 1);
+    }
+}
+
+TEST_F(EnemyAttackTest, AttacksLeaveFromTheMuzzleOrFromTheFeetWhenTheFrameHasNone) {
+    const struct {
+        int kind, rangeType;
+        bool boss;
+        float scale;
+    } cases[] = {
+        {EnemyModel::ATK_FIRE, EnemyModel::RANGE_BULLET, false, 1},
+        {EnemyModel::ATK_FIRE, EnemyModel::RANGE_FALL, false, 1},
+        {EnemyModel::ATK_FIRE, EnemyModel::RANGE_PARABOLA, false, 4},
+        {EnemyModel::ATK_BEAM, 0, false, 1},
+        {EnemyModel::ATK_BEAM, 0, true, 4},
+        {EnemyModel::ATK_BREEDING, 0, false, 0},
+        {EnemyModel::ATK_BREEDING, 0, true, 4},
+    };
+    model.rangeMotion_ = R::Effect::MOTION_BALL_FIRE;
+    const Motion::Layer body = {Sprite{}, Sprite{.FrameNo = 5}};
+    const Motion::Layer muzzle = {Sprite{.TexId = Enemy::HIT_MARKER, .X = -9, .Y = -5}};
+    const Motion::Layer laterOnly = {Sprite{.FrameNo = 3, .X = -9, .Y = -5}};
+
+    for (const bool hasMuzzle : {true, false}) {
+        Enemy::GetMotion(model, model.motionAttack_) = Motion(6, {body, hasMuzzle ? muzzle : laterOnly});
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "case " << &c - cases << ", muzzle " << hasMuzzle);
+            NewDay();
+            AddDummy(5, 3);
+            model.rangeType_ = c.rangeType;
+            Enemy& enemy = AddAttacker(c.kind, 6, 3, c.boss);
+            enemy.ChangeState(Enemy::STATE_ATTACK);
+            Strike(enemy);
+
+            ASSERT_EQ(field().effect_.size(), 1u);
+            const float scale = hasMuzzle ? c.scale : 0;
+            EXPECT_EQ(field().effect_.front()->x_, enemy.x_ - 9 * scale);
+            EXPECT_EQ(field().effect_.front()->y_, enemy.y_ - 5 * scale);
+        }
     }
 }
 
