@@ -7,6 +7,7 @@
 #include "playtest/ScratchFolder.h"
 #include "playtest/Script.h"
 #include "playtest/Tour.h"
+#include "playtest/campaign/Campaign.h"
 
 namespace kabbit::playtest {
 namespace {
@@ -66,6 +67,16 @@ int Run(int argc, char* argv[]) {
             Driver driver(game);
             RunTour(driver, folder, name);
         }
+    });
+
+    bool noUpgrades = false;
+    CLI::App& campaign = *app.add_subcommand("campaign", "Play from an empty save to the last boss, by touches only");
+    campaign.add_flag("--no-upgrades", noUpgrades, "Gain nothing at home but the speed button");
+    campaign.footer("Prints a line for each stage part, and fails unless all are cleared.");
+    AddGameOptions(campaign, options);
+    campaign.callback([&] {
+        Driver driver(options);
+        Campaign(driver, !noUpgrades, stdout).Play();
     });
 
     CLI11_PARSE(app, argc, argv);
