@@ -6,7 +6,7 @@
 #include "data/FighterModel.h"
 #include "data/MagicData.h"
 #include "data/ShopData.h"
-#include "form/subform/ShopGoods.h"
+#include "form/parts/ShopGoods.h"
 #include "game/MenuItem.h"
 #include "game/Point.h"
 #include "game/UserData.h"
