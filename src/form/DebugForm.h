@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "ext/ui/Constant.h"
-#include "ext/ui/ScrollTree.h"
+#include "ext/ui/ScrollChild.h"
 #include "form/MyFormBase.h"
 
 namespace kabbit::form {

@@ -6,6 +6,7 @@
 #include "form/BootForm.h"
 #include "form/FormManager.h"
 #include "form/SubForm.h"
+#include "game/Colors.h"
 #include "game/UserData.h"
 #include "library/ui/Canvas.h"
 #include "library/ui/Graphics.h"
@@ -18,8 +19,7 @@
 namespace kabbit::form {
 namespace {
 
-constexpr int WHITE = Graphics::GetColorOfRGB(255, 255, 255);
-constexpr int CENTRED = ANCHOR_CENTER | ANCHOR_MIDDLE;
+using colors::WHITE;
 
 /// The values of the two arrows, which are also their frames.
 constexpr int LEFT_ARROW = 0;
@@ -30,6 +30,14 @@ constexpr int ACTION_TITLE_PADDING = 4;
 
 int NextFrame(int counter) {
     return counter >= INT_MAX - 1 ? 0 : counter + 1;
+}
+
+void DrawActionButton(Graphics& g, float w, float h, std::string_view title) {
+    R::Window::Button().Draw(g, 0, 0, UIButton::Marker ? 1 : 0);
+    if (title.empty()) return;
+    const int size = Lib::GetFontSize(g, ACTION_FONT_SIZE, Language::TranslateView(title), w - ACTION_TITLE_PADDING);
+    g.SetColor(WHITE);
+    Lib::DrawString(g, size, title, w / 2, h / 2 - 1, CENTRED);
 }
 
 }  // namespace
@@ -73,26 +81,24 @@ void MyFormBase::Draw(Graphics& g) {
     for (const ButtonPtr& button : buttonManage_) button->SystemUpdate();
 }
 
-UIButton& MyFormBase::CreateActionButton(ButtonPtr& button, FuncCreateActionButtonText funcTitle,
-                                         UIButton::FuncTouchEvent func) {
+UIButton& MyFormBase::CreateActionButton(ButtonPtr& button, const char* title, UIButton::FuncTouchEvent func) {
     UIButton& action = CreateButton(button);
     action.SetSize(R::Window::Button());
     action.TouchEvent = func ? std::move(func) : [this](const UIButton::Value&) { Pop(); };
-    action.Render = [funcTitle = std::move(funcTitle)](Graphics& g, float w, float h, int o) {
-        R::Window::Button().Draw(g, 0, 0, UIButton::Marker ? 1 : 0);
-        const std::optional<std::string> source = funcTitle ? funcTitle(g, o, w, h) : "戻る";
-        if (!source) return;
-        const std::string title = LT(*source);
-        g.SetColor(WHITE);
-        Lib::DrawString(g, Lib::GetFontSize(g, ACTION_FONT_SIZE, title, w - ACTION_TITLE_PADDING), title, w / 2,
-                        h / 2 - 1, CENTRED);
+    action.Render = [text = std::string(title)](Graphics& g, float w, float h, int) {
+        DrawActionButton(g, w, h, text);
     };
     return action;
 }
 
-UIButton& MyFormBase::CreateActionButton(ButtonPtr& button, const char* title, UIButton::FuncTouchEvent func) {
-    return CreateActionButton(
-        button, [text = std::string(title)](Graphics&, int, float, float) { return text; }, std::move(func));
+UIButton& MyFormBase::CreateActionButton(ButtonPtr& button, FuncCreateActionButtonText funcTitle,
+                                         UIButton::FuncTouchEvent func) {
+    UIButton& action = CreateActionButton(button, "戻る", std::move(func));
+    if (!funcTitle) return action;
+    action.Render = [funcTitle = std::move(funcTitle)](Graphics& g, float w, float h, int o) {
+        DrawActionButton(g, w, h, funcTitle(g, o, w, h).value_or(""));
+    };
+    return action;
 }
 
 void MyFormBase::DrawLRArrow(Graphics& g, float x, float y, float w, bool addTouch, bool through, bool repeat,
@@ -151,7 +157,7 @@ void MyFormBase::DrawTab(Graphics& g, std::string_view text, float x, float y, i
 void MyFormBase::DrawLongPush(Graphics& g, float x, float y, int anchor) {
     Lib::AnchorPosF(x, y, 79, 13, anchor);
     g.SetColor(0, 0, 0);
-    g.FillRect(x - 0.5F, y - 0.5F, 78, 13.5F);
+    g.FillRect(x - 0.5f, y - 0.5f, 78, 13.5f);
     g.SetColor(WHITE);
     Lib::DrawString(g, 8, "◎項目長押しで詳細", x + 39, y + 6, CENTRED);
 }

@@ -1,8 +1,10 @@
 #include <climits>
 
 #include "ext/ui/Toast.h"
+#include "form/FormManager.h"
 #include "form/MyFormBase.h"
 #include "library/ui/Canvas.h"
+#include "support/Allocations.h"
 #include "support/WidgetFixture.h"
 
 namespace kabbit {
@@ -71,6 +73,30 @@ TEST_F(MyFormBaseTest, TheActionButtonClosesItsScreenByDefault) {
     EXPECT_EQ(host.TakeSounds().size(), 1U) << "the press sound, played after the next update";
     Release();
     EXPECT_TRUE(form->IsTopForm());
+}
+
+TEST_F(MyFormBaseTest, AFrameOfWidgetsAllocatesNothingOnceWarm) {
+    constexpr const char* LONG_TEXT = "これ以上獲得出来ません";
+    ButtonPtr action;
+    ScrollListPtr<int> list;
+    form->CreateActionButton(action, LONG_TEXT, nullptr);
+    form->CreateScrollList(list, std::vector<int>(10), 4, 100, 16, 16)
+        .SetRenderScroll([](Graphics& g, int, int, int, bool, int) { Lib::DrawString(g, LONG_TEXT, 0, 0); });
+    form->onUpdate = [&] { list->Update(); };
+    Show([&](Graphics& g) {
+        list->DrawList(g, 0, 0);
+        list->DrawScrollBar(g, 100, 0, 64);
+        action->Draw(g, 150, 50);
+        form->DrawLRArrow(g, 100, 120, 100);
+    });
+    Press(10, 10);
+    host.Step(10);
+
+    EXPECT_EQ(CountAllocations([] {
+                  FormManager::GetInstance().Update();
+                  FormManager::GetInstance().Draw();
+              }),
+              0);
 }
 
 TEST_F(MyFormBaseTest, TheFrameCounterWraps) {

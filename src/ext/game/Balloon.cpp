@@ -9,7 +9,7 @@
 namespace kabbit::Balloon {
 namespace {
 
-constexpr float SCALE = 0.75F;
+constexpr float SCALE = 0.75f;
 constexpr float TAIL_HEIGHT = 6;
 constexpr int TAIL_FRAME = 3;
 constexpr int FONT_SIZE = 7;
@@ -29,7 +29,7 @@ void Draw(Graphics& g, std::string_view text, float x, float y) {
     text = Language::TranslateView(text);
     Draw(g, x, y, Lib::StringWidth(g, FONT_SIZE, text) + TEXT_PADDING, [&](float w, float h) {
         g.SetColor(TEXT_COLOR);
-        Lib::DrawString(g, FONT_SIZE, text, w / 2, h / 2, ANCHOR_CENTER | ANCHOR_MIDDLE);
+        Lib::DrawString(g, FONT_SIZE, text, w / 2, h / 2, CENTRED);
     });
 }
 

@@ -15,12 +15,11 @@ namespace {
 constexpr int DIFFERENCE_LIFE = 10;
 /// Longer than a difference lives, so it vanishes while still rising.
 constexpr int RISE_FRAMES = 16;
-constexpr int EASE_OUT = 100;
 
 }  // namespace
 
 float PointAnime::Point() const {
-    return Graph::Easing(now_, next_, Length, frame_, EASE_OUT);
+    return Graph::Easing(now_, next_, Length, frame_, Graph::EASE_OUT);
 }
 
 void PointAnime::Set(std::int64_t value) {
@@ -51,11 +50,11 @@ void PointAnime::DrawNum(Graphics& g, float x, float y, int anchor) const {
     for (const auto& [amount, age] : list_) {
         const int height = R::Com::NumWhite().GetBoundingRect(Motion::ALL_FRAMES).H;
         const Motion& digits = amount < 0 ? R::Com::NumRed() : R::Com::NumBlue();
-        Lib::PushAlpha(g, Graph::Easing(255, 0, RISE_FRAMES, age, EASE_OUT));
+        Lib::PushAlpha(g, Graph::Easing(255, 0, RISE_FRAMES, age, Graph::EASE_OUT));
         Lib::LinkDraw()
             .AddMotion(digits, 0, 0, amount < 0 ? Lib::GLYPH_MINUS : Lib::GLYPH_PLUS)
             .AddNum(digits, ToLong(std::abs(amount)))
-            .Draw(g, x, y + Graph::Easing(0, -height, RISE_FRAMES, age, EASE_OUT), height, anchor);
+            .Draw(g, x, y + Graph::Easing(0, -height, RISE_FRAMES, age, Graph::EASE_OUT), height, anchor);
         Lib::PopAlpha(g);
     }
 }

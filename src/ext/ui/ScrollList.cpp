@@ -84,13 +84,13 @@ int ScrollList::End() const {
 float ScrollList::GetLessSize() const {
     const int extent = (LineOf(showMax_) + (ColumnOf(showMax_) != 0 ? 1 : 0)) * Step();
     const float drawn = isHorizontal_ ? listArea_.W : listArea_.H;
-    return drawn > 0 ? std::max(extent - drawn, 0.0F) : 0;
+    return drawn > 0 ? std::max(extent - drawn, 0.0f) : 0;
 }
 
 int ScrollList::CamMax() const {
     const int hiddenLines = Max() > showMax_ ? LineOf(Max() - showMax_) + (IsLastLinePartial() ? 1 : 0) : 0;
     const int gap = Step() - CellSize();
-    return ToInt(camMaxAdd_ + std::max(hiddenLines * Step() + GetLessSize() - gap, 0.0F));
+    return ToInt(camMaxAdd_ + std::max(hiddenLines * Step() + GetLessSize() - gap, 0.0f));
 }
 
 // Selection
@@ -175,7 +175,7 @@ void ScrollList::SlipScrollControl(int add, bool horizontal, bool press) {
         camera = 0;
         select = 0;
     }
-    camera = std::max(camera, 0.0F);
+    camera = Lib::Clamp(camera, 0, CamMax());
     _slipScrollUpdate(LimitIndex(select));
     SettleAtEnd();
 }
@@ -193,7 +193,7 @@ void ScrollList::UpdateScroll(bool key) {
 bool ScrollList::PageLR() {
     const int step = LeftRightStep();
     if (step != 0 && Max() > 0) Set(Wrap(select_ + step, Max()));
-    return step != 0;
+    return Repeats(Canvas::KEY_LEFT) || Repeats(Canvas::KEY_RIGHT);
 }
 
 // Following the selection
@@ -236,7 +236,7 @@ void ScrollList::_slipScrollUpdate(int value) {
         } else if (lineInView >= LineOf(showMax_)) {
             SetCamera(Step() * LineOf(value + div_ - showMax_));
         }
-        SetCamera(std::max(Camera(), 0.0F));
+        SetCamera(std::max(Camera(), 0.0f));
     }
     FollowCamera();
 }
@@ -245,7 +245,7 @@ void ScrollList::FollowCamera() {
     if (Camera() >= CamMax()) {
         _scrollValue = ScrollMax();
     } else {
-        SetScrollValue(Step() > 0 ? div_ * ToInt(std::max(Camera(), 0.0F) / Step()) : 0);
+        SetScrollValue(Step() > 0 ? div_ * ToInt(std::max(Camera(), 0.0f) / Step()) : 0);
     }
 }
 

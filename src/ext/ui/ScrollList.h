@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "ext/ui/RepeatList.h"
 #include "ext/ui/TouchCamera.h"
 #include "ext/ui/UIButton.h"
 
@@ -195,14 +195,8 @@ protected:
     UIButton& RowButton();
 
 private:
-    struct HeldButton {
-        int valueId = 0;
-        int value = 0;
-        int wait = 0;
-    };
-
     static constexpr int NO_VALUE = INT_MAX;
-    static constexpr float CAMERA_DIV = 1.25F;
+    static constexpr float CAMERA_DIV = 1.25f;
 
     ScrollList(MyFormBase& parent, int slot);
 
@@ -250,7 +244,7 @@ private:
     bool longTouchKeyFlag_ = false;
     bool shortTouchKeyUp_ = false;
     int idleFrames_ = 0;
-    std::vector<HeldButton> repeatList_;
+    RepeatList repeatList_;
     KeyInfo key_;
 
     /// The selection's line and the list's size when the view last followed them.

@@ -78,7 +78,7 @@ RectF ScrollList::DrawList(Graphics& g, float dx, float dy, bool isMark, bool is
     }
     if (Max() == 0 && !emptyText_.empty()) {
         g.SetColor(EMPTY_TEXT_COLOR);
-        Lib::DrawString(g, emptyText_, area.X + area.W / 2, area.Y + area.H / 4, ANCHOR_CENTER | ANCHOR_MIDDLE);
+        Lib::DrawString(g, emptyText_, area.X + area.W / 2, area.Y + area.H / 4, CENTRED);
     }
     if (hasArea && backColor) AppData::GetInstance().DrawBoxCorner(g, area.X - 1, area.Y - 1, area.W + 2, area.H + 2);
     return area;

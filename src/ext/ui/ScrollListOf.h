@@ -1,11 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "ext/ui/ScrollList.h"
 
 namespace kabbit::ext::ui {
+
+template <class Row>
+inline constexpr bool IS_NULLABLE_ROW = std::is_pointer_v<Row>;
+template <class T>
+inline constexpr bool IS_NULLABLE_ROW<std::shared_ptr<T>> = true;
 
 /// A scroll list with its rows. `Row` is whatever suits the screen: a record pointer, an id, a struct, a variant.
 ///
@@ -23,8 +29,7 @@ public:
     using RenderRow = std::function<void(Graphics& g, int w, int h, int index, bool isSelect, Row& row)>;
 
     /// A row that may be missing: the row itself when rows are plain or shared pointers, else a pointer to it.
-    using MaybeRow = std::conditional_t < std::is_pointer_v<Row> || requires { typename Row::element_type; }
-    , Row, Row* > ;
+    using MaybeRow = std::conditional_t<IS_NULLABLE_ROW<Row>, Row, Row*>;
 
     using ScrollList::ScrollList;
 
@@ -44,7 +49,7 @@ public:
     /// Null outside the list.
     MaybeRow GetSelectItem(int index) {
         if (index < 0 || index >= Max()) return nullptr;
-        if constexpr (std::is_same_v<MaybeRow, Row>) {
+        if constexpr (IS_NULLABLE_ROW<Row>) {
             return list_[index];
         } else {
             return &list_[index];
@@ -57,7 +62,7 @@ public:
     /// With `nullCut`, without the rows that are null.
     std::vector<Row> ToList(bool nullCut = false) const {
         std::vector<Row> rows = list_;
-        if constexpr (std::is_same_v<MaybeRow, Row>) {
+        if constexpr (IS_NULLABLE_ROW<Row>) {
             if (nullCut) std::erase(rows, nullptr);
         }
         return rows;

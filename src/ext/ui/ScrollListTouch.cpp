@@ -15,12 +15,11 @@ namespace {
 /// A touch that strays further than this many pixels is no longer a tap.
 constexpr float TAP_SLOP = 3;
 constexpr int LONG_TOUCH_FRAMES = 20;
-/// The events a held scroll button stays quiet for after its first step.
-constexpr int REPEAT_PAUSE = 10;
+/// The value of the scroll button that steps backwards.
 constexpr int SCROLL_BUTTON_BACK = 1;
 
-constexpr float RUBBER_BAND_RETURN = 0.85F;
-constexpr float RUBBER_BAND_MIN_PULL = 0.1F;
+constexpr float RUBBER_BAND_RETURN = 0.85f;
+constexpr float RUBBER_BAND_MIN_PULL = 0.1f;
 
 /// The drag area while a drag is on, so that it goes on outside the list.
 constexpr RectF EVERYWHERE(-1000, -1000, 2000, 2000);
@@ -103,22 +102,8 @@ void ScrollList::OnDragStep(const TouchEvent& e, int camMax) {
 
 void ScrollList::OnScrollButtonEvent(const TouchEvent& e) {
     idleFrames_ = 0;
-    const TouchComponent::Value& value = e.component->value;
-    const auto isThisButton = [&](const HeldButton& held) {
-        return held.valueId == value.id && held.value == value.num;
-    };
-    if (e.type == TouchEvent::LOST || e.type == TouchEvent::CANCEL || e.type == TouchEvent::UP) {
-        std::erase_if(repeatList_, isThisButton);
-    }
-    if (e.type != TouchEvent::DOWN && e.type != TouchEvent::ON) return;
-
-    const auto held = std::find_if(repeatList_.begin(), repeatList_.end(), isThisButton);
-    if (held == repeatList_.end()) {
-        repeatList_.push_back({value.id, value.num});
-    } else if (++held->wait <= REPEAT_PAUSE) {
-        return;
-    }
-    _slipScrollUpdate(LimitIndex(select_ + (value.num == SCROLL_BUTTON_BACK ? -1 : 1)));
+    if (!repeatList_.OnTouchEvent(e)) return;
+    _slipScrollUpdate(LimitIndex(select_ + (e.component->value.num == SCROLL_BUTTON_BACK ? -1 : 1)));
 }
 
 // Every frame

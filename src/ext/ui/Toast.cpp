@@ -19,8 +19,7 @@ void DrawMessage(Graphics& g, const Msg& msg, int x, int y) {
     g.PushAlpha(Graph::Easing(255, 0, LIFE, msg.time_, 0));
     g.SetColor(msg.color_);
     const int outline = Graphics::GetColorOfRGB(255, 255, 255, Graph::Easing(255, 0, OUTLINE_LIFE, msg.time_, 0));
-    g.DrawStringBold(msg.text_, x, y - Graph::Easing(0, RISE, LIFE, msg.time_, 0), outline,
-                     ANCHOR_CENTER | ANCHOR_MIDDLE);
+    g.DrawStringBold(msg.text_, x, y - Graph::Easing(0, RISE, LIFE, msg.time_, 0), outline, CENTRED);
     g.PopAlpha();
 }
 

@@ -8,10 +8,10 @@
 namespace kabbit::ext::ui {
 namespace {
 
-constexpr float MIN_SPEED = 0.5F;
+constexpr float MIN_SPEED = 0.5f;
 
 float Limit(float position, double max) {
-    return static_cast<float>(std::min<double>(std::max(position, 0.0F), max));
+    return static_cast<float>(std::min<double>(std::max(position, 0.0f), max));
 }
 
 }  // namespace

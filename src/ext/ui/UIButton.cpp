@@ -19,7 +19,6 @@ namespace {
 
 /// The frames a press takes to shrink the button.
 constexpr int EFFECT_MAX = 2;
-constexpr int EASE_OUT = 100;
 constexpr int MARKER_BLINK_FRAMES = 20;
 
 /// Where to draw, under a scale of `scale`, so that the box shrinks about its centre. The scale also acts on the
@@ -143,7 +142,7 @@ RectF UIButton::DrawArea(Graphics& g, RectF box, const std::optional<TouchKey>& 
     const int frame = area ? StepPressEffect(*area, touched, o) : 0;
     if (frame > 0) {
         const float scale =
-            Graph::Easing(1.0F, row ? ScrollEffectScale : TouchEffectScale, EFFECT_MAX, frame, EASE_OUT);
+            Graph::Easing(1.0f, row ? ScrollEffectScale : TouchEffectScale, EFFECT_MAX, frame, Graph::EASE_OUT);
         box.X = CentreUnderScale(box.X, box.W, g.OriginFX(), scale);
         box.Y = CentreUnderScale(box.Y, box.H, g.OriginFY(), scale);
         g.PushScale(g.Scale() * scale);

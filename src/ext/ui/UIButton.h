@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Fwd.h"
+#include "ext/ui/RepeatList.h"
 #include "library/surface/TouchEvent.h"
 #include "library/type/Rect.h"
 
@@ -113,7 +114,7 @@ public:
     void ButtonTouchEvent(const Event& e);
 
     /// True once when a repeat area is pushed, and again for as long as it is held past the pause.
-    bool IsPushRepeat(int valueId, int value);
+    bool IsPushRepeat(int valueId, int value) { return repeatList_.IsPush(valueId, value); }
 
     /// The blinking frame round the marked area; for `Render` callbacks.
     static void DrawMarker(Graphics& g, float x, float y, int w, int h, bool force = false);
@@ -150,8 +151,8 @@ public:
 
     bool TouchEffectEnable = true;
     /// The scale a pressed button, and a pressed list row, shrinks to.
-    float TouchEffectScale = 0.95F;
-    float ScrollEffectScale = 0.99F;
+    float TouchEffectScale = 0.95f;
+    float ScrollEffectScale = 0.99f;
 
 private:
     /// What is remembered of every area that has been drawn.
@@ -160,12 +161,6 @@ private:
         bool touched = false;
         /// How far the press effect has gone.
         int frame_ = 0;
-    };
-    struct RepeatInfo {
-        int valueId = 0;
-        int value = 0;
-        int wait_ = 0;
-        bool onePush_ = true;
     };
     struct ScrollInfo {
         int index_ = 0;
@@ -180,7 +175,6 @@ private:
 
     void OnTouchEvent(const Event& e, const TouchCommand& com);
     void OnClick(const Event& e, const Value& value);
-    void OnRepeat(const Event& e, const Value& value);
     void OnKeyClick(const Event& e, const Value& value);
     void OnKeyRepeat(const Event& e, const Value& value);
     void NoteKeyPress(const Value& value);
@@ -188,7 +182,7 @@ private:
     MyFormBase* parent_ = nullptr;
     std::vector<TouchEffect> touchEffect_;
     std::vector<TouchCommand> touchEventList_;
-    std::vector<RepeatInfo> repeatList_;
+    RepeatList repeatList_;
 };
 
 using ButtonPtr = std::shared_ptr<UIButton>;

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "ext/ui/UIButton.h"
 #include "form/MyFormBase.h"
 #include "library/ui/Canvas.h"
@@ -8,22 +6,10 @@
 namespace kabbit::ext::ui {
 namespace {
 
-/// The events a held repeat area stays quiet for after its first push.
-constexpr int REPEAT_PAUSE = 10;
-
 /// Takes the handler by value, because a handler may assign a new one to its own button.
 template <class Handler, class... Args>
 void Fire(Handler handler, const Args&... args) {
     if (handler) handler(args...);
-}
-
-bool IsHolding(TouchEvent::Type type) {
-    return type == TouchEvent::DOWN || type == TouchEvent::ON;
-}
-
-bool IsLettingGo(TouchEvent::Type type) {
-    return type == TouchEvent::LOST || type == TouchEvent::CANCEL || type == TouchEvent::UP ||
-           type == TouchEvent::LEAVE;
 }
 
 /// The two-tap rule: false when this tap has only marked the area.
@@ -49,13 +35,15 @@ void UIButton::ButtonTouchEvent(const Event& e) {
 
 void UIButton::OnTouchEvent(const Event& e, const TouchCommand& com) {
     const Value& value = com.value;
-    if (IsLettingGo(e.type)) Fire(TouchEventLost, value);
+    if (e.IsLettingGo()) Fire(TouchEventLost, value);
     if (e.type == Event::ENTER) Fire(TouchEventEnter, value);
     if (e.type == Event::ON) Fire(TouchEventOn, value);
 
     switch (com.commandType_) {
     case TouchCommand::TYPE_CLICK: OnClick(e, value); break;
-    case TouchCommand::TYPE_REPEAT: OnRepeat(e, value); break;
+    case TouchCommand::TYPE_REPEAT:
+        if (repeatList_.OnTouchEvent(e)) Fire(TouchEvent, value);
+        break;
     case TouchCommand::TYPE_ENTER:
         if (e.type != Event::ENTER && e.type != Event::UP) break;
         if (!TouchEventEnter) index_ = value.num;
@@ -78,29 +66,6 @@ void UIButton::OnClick(const Event& e, const Value& value) {
     Fire(Confirm(*e.component) ? TouchEvent : MarkerEvent, value);
 }
 
-void UIButton::OnRepeat(const Event& e, const Value& value) {
-    const auto isThisArea = [&](const RepeatInfo& info) { return info.valueId == value.id && info.value == value.num; };
-    // A plain release counts as well: it is followed by no LOST, and the next push must start afresh.
-    if (IsLettingGo(e.type)) std::erase_if(repeatList_, isThisArea);
-    if (!IsHolding(e.type)) return;
-
-    const auto held = std::find_if(repeatList_.begin(), repeatList_.end(), isThisArea);
-    if (held == repeatList_.end()) {
-        repeatList_.push_back({value.id, value.num});
-    } else if (++held->wait_ <= REPEAT_PAUSE) {
-        return;
-    }
-    Fire(TouchEvent, value);
-}
-
-bool UIButton::IsPushRepeat(int valueId, int value) {
-    for (RepeatInfo& info : repeatList_) {
-        if (info.valueId != valueId || info.value != value) continue;
-        return std::exchange(info.onePush_, false) || info.wait_ > REPEAT_PAUSE;
-    }
-    return false;
-}
-
 void UIButton::OnKeyClick(const Event& e, const Value& value) {
     if (e.type != Event::CLICK) return;
     NoteKeyPress(value);
@@ -109,10 +74,10 @@ void UIButton::OnKeyClick(const Event& e, const Value& value) {
 }
 
 void UIButton::OnKeyRepeat(const Event& e, const Value& value) {
-    if (IsHolding(e.type)) {
+    if (e.IsHolding()) {
         NoteKeyPress(value);
         if (value.id != 0) Canvas::GetInstance().KeyDown(value.id);
-    } else if (IsLettingGo(e.type) && value.id != 0) {
+    } else if (e.IsLettingGo() && value.id != 0) {
         Canvas::GetInstance().KeyUp(value.id);
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Fwd.h"
+#include "library/graph/Graph.h"
 
 namespace kabbit::Lib {
 
@@ -19,7 +20,7 @@ constexpr T Clamp(T v, std::type_identity_t<T> min, std::type_identity_t<T> max)
 }
 
 /// The steps of a whole Bezier curve.
-inline constexpr int BEZIER_STEPS = 4096;
+inline constexpr int BEZIER_STEPS = Graph::BEZIER_END;
 
 /// The quadratic curve from x1 towards x2 to x3, at step `t` of `BEZIER_STEPS`.
 int Bezier(std::int64_t x1, std::int64_t x2, std::int64_t x3, int t);

@@ -72,7 +72,7 @@ bool RandomChoiceF(float ratio) {
     constexpr int ONE = 1'000'000;
     if (!(ratio > 0)) return false;
     // Whole millionths keep the digit exact: 0.7f is slightly below 0.7.
-    auto millionths = static_cast<int>(std::lround(std::min(ratio, 1.0F) * double{ONE}));
+    auto millionths = static_cast<int>(std::lround(std::min(ratio, 1.0f) * double{ONE}));
     if (millionths == 0) return false;
 
     int power = 1;

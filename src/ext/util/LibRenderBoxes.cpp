@@ -101,8 +101,8 @@ void DrawMater(Graphics& g, const Motion& motion, int ratio, int x, int y) {
 
 std::array<int, 2> FillVerticalScroll(Graphics& g, float x, float y, float h, int value, int maximum, int largeChange) {
     const Thumb thumb = MeasurePlainThumb(y, h, value, maximum, largeChange);
-    Fill(g, TRACK_COLOR, x + 0.5F, y + 1, BAR_THICKNESS, h - 2);
-    Fill(g, THUMB_COLOR, x + 0.5F, thumb.position, BAR_THICKNESS, thumb.length + 2);
+    Fill(g, TRACK_COLOR, x + 0.5f, y + 1, BAR_THICKNESS, h - 2);
+    Fill(g, THUMB_COLOR, x + 0.5f, thumb.position, BAR_THICKNESS, thumb.length + 2);
     return {ToInt(thumb.position), ToInt(thumb.length)};
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 /// The decimal point overlaps each of its neighbours by this much.
 constexpr float POINT_OVERLAP = 1;
-constexpr float COLON_DROP = 0.25F;
+constexpr float COLON_DROP = 0.25f;
 constexpr int MAX_DECIMALS = 16;
 constexpr int SECONDS_PER_HOUR = 3600;
 

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int FLOAT_DIGITS = 7;
 constexpr int DOUBLE_DIGITS = 15;
-constexpr float SHADOW_OFFSET = 0.5F;
+constexpr float SHADOW_OFFSET = 0.5f;
 
 /// The text without its markup, in a buffer that the next call reuses.
 std::string_view EraseTags(std::string_view text) {

@@ -61,9 +61,7 @@ void LinkDraw::Piece::Draw(const Item& item) const {
     Graphics& g = item.g;
     const Style& s = style;
     switch (s.kind) {
-    case Kind::Custom:
-        if (render) render(item);
-        break;
+    case Kind::Custom: render(item); break;
     case Kind::Text:
     case Kind::BoldText: DrawText(g); break;
     case Kind::Motion: DrawMotion(g, *s.motion, s.x, s.y, s.frame, s.layer, s.anchor, s.scale); break;
@@ -96,7 +94,6 @@ LinkDraw::LinkDraw(LinkDraw&&) noexcept = default;
 
 LinkDraw::~LinkDraw() {
     if (!storage_) return;
-    for (Piece& piece : storage_->pieces) piece.render = nullptr;
     storage_->count = 0;
     Storage::Pool().push_back(std::move(storage_));
 }
@@ -165,10 +162,10 @@ LinkDraw::Piece& LinkDraw::AppendSprites(float w, const Motion& motion, float x,
     return piece;
 }
 
-LinkDraw& LinkDraw::Add(float w, Render render) {
+LinkDraw& LinkDraw::Add(float w, const Render& render) {
     Piece& piece = Append(w);
     piece.style = {};
-    piece.render = std::move(render);
+    piece.render = render;
     return *this;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
+#include <new>
 #include <string_view>
+#include <type_traits>
 
 #include "Fwd.h"
 #include "library/type/Rect.h"
@@ -29,7 +32,28 @@ public:
         float h;
         float allW;
     };
-    using Render = std::function<void(const Item& item)>;
+    /// A copy of a lambda, kept without allocating. It may capture a few references, pointers and numbers.
+    class Render {
+    public:
+        Render(std::nullptr_t = nullptr) {}
+        template <std::invocable<const Item&> F>
+        Render(F draw) : call_([](const void* closure, const Item& item) { (*static_cast<const F*>(closure))(item); }) {
+            static_assert(
+                sizeof(F) <= CAPACITY && alignof(F) <= alignof(void*) && std::is_trivially_copy_constructible_v<F>,
+                "capture large values by reference");
+            new (closure_.data()) F(draw);
+        }
+
+        void operator()(const Item& item) const {
+            if (call_) call_(closure_.data(), item);
+        }
+
+    private:
+        static constexpr std::size_t CAPACITY = 64;
+
+        void (*call_)(const void* closure, const Item& item) = nullptr;
+        alignas(void*) std::array<std::byte, CAPACITY> closure_{};
+    };
 
     LinkDraw();
     ~LinkDraw();
@@ -50,7 +74,7 @@ public:
                       float scale = 1);
 
     /// A custom piece, or a gap when there is no renderer.
-    LinkDraw& Add(float w, Render render = nullptr);
+    LinkDraw& Add(float w, const Render& render = nullptr);
     /// A custom piece drawn by `render(w, rowHeight)`.
     template <std::invocable<float, float> Render2>
     LinkDraw& Add(float w, Render2 render) {
@@ -58,7 +82,7 @@ public:
     }
     template <class AnyRender>
     LinkDraw& Add(bool skip, float w, AnyRender render) {
-        return skip ? *this : Add(w, std::move(render));
+        return skip ? *this : Add(w, render);
     }
 
     LinkDraw& LastAddWidth(int w);

@@ -16,6 +16,7 @@ bool FormBase::Init() {
             canvas_ = nullptr;
             apdat_ = nullptr;
             view_ = nullptr;
+            UIButton::loopCounter_ = 0;
         });
     }
     canvas_ = &Canvas::GetInstance();

@@ -12,8 +12,12 @@ namespace kabbit::Graph {
 /// The parameter at which a Bézier curve ends.
 inline constexpr int BEZIER_END = 4096;
 
-/// Moves from `start` to `end` over `length` frames, never leaving that range. `edging` 0 is linear, 100 starts fast
-/// and arrives softly, -100 starts slowly. The integer forms truncate toward zero.
+/// The usual `edging` values: a fast start with a soft arrival, and a slow start.
+inline constexpr int EASE_OUT = 100;
+inline constexpr int EASE_IN = -100;
+
+/// Moves from `start` to `end` over `length` frames, never leaving that range. An `edging` of 0 is linear.
+/// The integer forms truncate toward zero.
 int Easing(int start, int end, int length, int frame, int edging);
 std::int64_t Easing(std::int64_t start, std::int64_t end, std::int64_t length, std::int64_t frame, std::int64_t edging);
 float Easing(float start, float end, float length, float frame, float edging);

@@ -18,6 +18,10 @@ public:
 
     /// The type's name.
     std::string_view CheckType() const;
+    /// The pointer is pressed on the component.
+    bool IsHolding() const { return type == DOWN || type == ON; }
+    /// The press on the component ends, in whichever way.
+    bool IsLettingGo() const { return type == LOST || type == CANCEL || type == UP || type == LEAVE; }
 
     Type type;
     /// Never null in a delivered event.

@@ -23,6 +23,7 @@ inline constexpr int ANCHOR_RIGHT = 4;
 inline constexpr int ANCHOR_TOP = 16;
 inline constexpr int ANCHOR_MIDDLE = 32;
 inline constexpr int ANCHOR_BOTTOM = 64;
+inline constexpr int CENTRED = ANCHOR_CENTER | ANCHOR_MIDDLE;
 
 /// Only the bits FLIP_HORIZONTAL and FLIP_VERTICAL of a flip mode act.
 inline constexpr int FLIP_NONE = 0;

@@ -10,11 +10,13 @@
 namespace kabbit::library::util {
 namespace {
 
+/// Without an exponent; `decimals` is optional.
 template <class T>
-std::string FixedText(T value) {
+std::string FixedText(T value, auto... decimals) {
     std::array<char, 400> buffer;  // The longest double takes 327 characters.
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
-    return {buffer.data(), result.ptr};
+    const auto result = std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed, decimals...);
+    if (result.ec != std::errc()) throw std::length_error("too many decimals");
+    return {buffer.begin(), result.ptr};
 }
 
 }  // namespace
@@ -51,6 +53,10 @@ std::string ToText(float value) {
 
 std::string ToText(double value) {
     return FixedText(value);
+}
+
+std::string ToFixedText(double value, int decimals) {
+    return FixedText(value, decimals);
 }
 
 }  // namespace kabbit::library::util

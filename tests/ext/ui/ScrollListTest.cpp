@@ -1,7 +1,8 @@
 #include <numeric>
 
-#include "ext/ui/ScrollTree.h"
+#include "ext/ui/ScrollChild.h"
 #include "support/WidgetFixture.h"
+#include "surface/GameView.h"
 
 namespace kabbit {
 namespace {
@@ -115,12 +116,12 @@ TEST_F(ScrollListTest, PullingPastTheStartStretchesAndSpringsBack) {
     Press(LEFT + 5, TOP + 1);
     DragTo(LEFT + 5, TOP + 11);
     DragTo(LEFT + 5, TOP + 21);
-    EXPECT_FLOAT_EQ(list->EffectCamera(), 10 + 10 * (1 - 10.0F / 32));
+    EXPECT_FLOAT_EQ(list->EffectCamera(), 10 + 10 * (1 - 10.0f / 32));
     DragTo(LEFT + 5, TOP + 130);
     EXPECT_EQ(list->EffectCamera(), 2 * CELL);
 
     Release();
-    EXPECT_FLOAT_EQ(list->EffectCamera(), 2 * CELL * 0.85F);
+    EXPECT_FLOAT_EQ(list->EffectCamera(), 2 * CELL * 0.85f);
     host.Step(30);
     EXPECT_EQ(list->EffectCamera(), 0);
     EXPECT_EQ(list->Camera(), 0);
@@ -158,6 +159,58 @@ TEST_F(ScrollListTest, KeysWrapRoundAGrid) {
         EXPECT_EQ(list->Select(), move.to) << "from " << move.from;
         EXPECT_EQ(list->ScrollValue(), move.to >= 6 ? 3 : 0) << "from " << move.from;
     }
+}
+
+TEST_F(ScrollListTest, AHeldScrollButtonRepeatsAndStopsAtTheEnd) {
+    ShowList(6);
+    Show([this](Graphics& g) {
+        GameView::AddTouch(g, list->idScrollChange_, 0, 0, 20, 20, {0, 1});
+        GameView::AddTouch(g, list->idScrollChange_, 0, 50, 20, 20, {0, 2});
+    });
+    Press(10, 60);
+    host.Step(10);
+    EXPECT_EQ(list->Select(), 1);
+    host.Step(10);
+    Release();
+    EXPECT_EQ(list->Select(), 5);
+    EXPECT_EQ(list->ScrollValue(), 2);
+
+    Tap(10, 10);
+    Tap(10, 10);
+    EXPECT_EQ(list->Select(), 3);
+}
+
+TEST_F(ScrollListTest, KeysCanScrollRoundWithoutMovingTheSelection) {
+    ShowList(6);
+    form->onUpdate = [this] { list->UpdateScroll(); };
+    Ints firstRows;
+    for (const Key key : {Key::Down, Key::Down, Key::Down, Key::Up, Key::Up, Key::Left}) {
+        TapKey(key);
+        firstRows.push_back(drawn.front());
+    }
+    EXPECT_EQ(firstRows, (Ints{1, 2, 0, 2, 1, 1}));
+    EXPECT_EQ(list->Select(), 0);
+}
+
+TEST_F(ScrollListTest, MovingByLinesTakesTheSelectionAlong) {
+    struct Move {
+        int add;
+        bool wrap;
+        int select;
+        float camera;
+    };
+    ShowList(10, 4, 2);
+    for (const Move move : {Move{1, false, 2, CELL}, Move{-2, false, 0, 0}, Move{-1, true, 9, 3 * CELL},
+                            Move{1, false, 9, 3 * CELL}, Move{1, true, 0, 0}}) {
+        form->SlipScrollControl(list->valueScroll_, move.add, false, move.wrap);
+        EXPECT_EQ(list->Select(), move.select);
+        EXPECT_EQ(list->Camera(), move.camera) << "selecting " << move.select;
+    }
+
+    ShowList(3);
+    list->SlipScrollControl(1, false, false);
+    EXPECT_EQ(list->Select(), 1);
+    EXPECT_EQ(list->Camera(), 0) << "a list that fits its window never scrolls";
 }
 
 TEST_F(ScrollListTest, AnEmptyListSelectsNothingUntilItHasRows) {

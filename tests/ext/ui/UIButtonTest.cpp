@@ -84,6 +84,36 @@ TEST_F(UIButtonTest, ARepeatFiresAtOnceThenAfterAPauseAndStartsAfreshOnTheNextPu
     EXPECT_EQ(fired.size(), 6U);
 }
 
+TEST_F(UIButtonTest, AScreenCanPollARepeatInsteadOfHandlingIt) {
+    std::string polled;
+    form->onUpdate = [&] { polled += button->IsPushRepeat(0, 1) ? '#' : '.'; };
+    ShowTwice(UIButton::Repeat());
+    Press(210, 60);
+    host.Step(12);
+    DragTo(10, 10);
+    EXPECT_EQ(polled, ".#..........##.");
+}
+
+TEST_F(UIButtonTest, AnEnterAreaFiresWhereTheFingerLandsAndWhereItLifts) {
+    ShowTwice(UIButton::Enter());
+    Press(110, 60);
+    DragTo(210, 60);
+    EXPECT_EQ(button->index_, 0);
+    Release();
+    EXPECT_EQ(fired, (Ints{0, 1}));
+    EXPECT_EQ(button->index_, 1);
+
+    std::string heard;
+    button->TouchEventEnter = [&](const UIButton::Value&) { heard += "enter "; };
+    button->TouchEventOn = [&](const UIButton::Value&) { heard += "on "; };
+    button->TouchEventLost = [&](const UIButton::Value&) { heard += "lost"; };
+    Press(110, 60);
+    host.Step();
+    Release();
+    EXPECT_EQ(heard, "enter on lost");
+    EXPECT_EQ(button->index_, 1) << "a screen that handles the entry keeps the index itself";
+}
+
 TEST_F(UIButtonTest, KeyCommandsActAsKeys) {
     int selects = 0;
     int heldFrames = 0;
@@ -120,7 +150,7 @@ TEST_F(UIButtonTest, APressShrinksItAboutItsCentre) {
     Press(110, 60);
     EXPECT_NEAR(scale, 0.959, 0.001);
     host.Step();
-    EXPECT_FLOAT_EQ(scale, 0.95F);
+    EXPECT_FLOAT_EQ(scale, 0.95f);
     EXPECT_NEAR(centreX, 120, 0.001);
     Release();
     host.Step();

@@ -1,6 +1,7 @@
 #include "ext/game/Balloon.h"
 #include "ext/game/PointAnime.h"
 #include "ext/util/LibRender.h"
+#include "ext/util/LibString.h"
 #include "ext/util/LinkDraw.h"
 #include "library/ui/Graphics.h"
 #include "main/R.h"
@@ -57,7 +58,7 @@ TEST_F(LibRenderTest, AnchorsAndClips) {
     Row([&] {
         g.PushClip(10, 10, 20, 20);
         g.PushOrigin(8, 8);
-        EXPECT_EQ(Lib::ClipArea(g, 0, 0, 50, 4.9F), Rect(2, 2, 20, 2));
+        EXPECT_EQ(Lib::ClipArea(g, 0, 0, 50, 4.9f), Rect(2, 2, 20, 2));
     });
 }
 
@@ -65,7 +66,7 @@ TEST_F(LibRenderTest, AnAnchorIgnoresTheSpritesOwnOffset) {
     Motion figure(1, {{Sprite{.X = -2, .Y = -7, .U = 15, .W = 5, .H = 7, .ReverseU = true}}});
     figure.Resource = &R::Com::Res();
     const std::string row = Row([&] {
-        EXPECT_EQ(Lib::DrawMotion(g, figure, 12.5F, 28, -1, -1, ANCHOR_CENTER | ANCHOR_BOTTOM, 2),
+        EXPECT_EQ(Lib::DrawMotion(g, figure, 12.5f, 28, -1, -1, ANCHOR_CENTER | ANCHOR_BOTTOM, 2),
                   RectF(3.5, 0, 10, 14));
         EXPECT_EQ(g.FlipMode(), FLIP_NONE);
     });
@@ -74,7 +75,7 @@ TEST_F(LibRenderTest, AnAnchorIgnoresTheSpritesOwnOffset) {
 
 TEST_F(LibRenderTest, ColoursSplitAndBlend) {
     const int grey = Graphics::GetColorOfRGB(128, 128, 128);
-    EXPECT_EQ(Lib::GetColorSplitARGB(grey, 0.5F), (std::array{127, 64, 64, 64}));
+    EXPECT_EQ(Lib::GetColorSplitARGB(grey, 0.5f), (std::array{127, 64, 64, 64}));
     EXPECT_EQ(Lib::GetColorSplitARGB(grey, 2), (std::array{255, 255, 255, 255}));
     EXPECT_EQ(
         Lib::BlendColor(Graphics::GetColorOfRGB(0, 100, 200, 0), Graphics::GetColorOfRGB(100, 100, 0, 200), 10, 5),
@@ -84,9 +85,9 @@ TEST_F(LibRenderTest, ColoursSplitAndBlend) {
 TEST_F(LibRenderTest, NumbersAreSpelledInGlyphs) {
     EXPECT_EQ(Row([&] { EXPECT_EQ(Lib::DrawNum(g, Digits(), "1 2", 0, 0, 1).W, 17); }), "11111       22222");
     EXPECT_EQ(Cells([&] { Lib::DrawNum(g, Digits(), 907, 25, 0, 0, ANCHOR_RIGHT); }), "  907");
-    EXPECT_EQ(Row([&] { EXPECT_EQ(Lib::DrawNumF(g, Digits(), 3.14159F, 0, 0, 0, 2).W, 18); }), "3333....1111144444");
-    EXPECT_EQ(Row([&] { Lib::DrawNumF(g, Digits(), -0.05F, 0, 0, 0, 2); }), "0000....0000055555");
-    EXPECT_EQ(Row([&] { Lib::DrawDamageNum(g, 0, 9.96F, 18, 0, ANCHOR_RIGHT); }), "111110000....00000");
+    EXPECT_EQ(Row([&] { EXPECT_EQ(Lib::DrawNumF(g, Digits(), 3.14159f, 0, 0, 0, 2).W, 18); }), "3333....1111144444");
+    EXPECT_EQ(Row([&] { Lib::DrawNumF(g, Digits(), -0.05f, 0, 0, 0, 2); }), "0000....0000055555");
+    EXPECT_EQ(Row([&] { Lib::DrawDamageNum(g, 0, 9.96f, 18, 0, ANCHOR_RIGHT); }), "111110000....00000");
 }
 
 TEST_F(LibRenderTest, TimesShowHoursOnlyWhenThereAreAny) {
@@ -128,7 +129,7 @@ TEST_F(LibRenderTest, ARowIsAnchoredAsOneBlock) {
     const std::string row = Row([&] {
         Lib::LinkDraw pieces;
         pieces.AddMotion(Digits(), 0, 0, Lib::GLYPH_LV).AddNum(Digits(), 12).Add(3).Add(true, 50, nullptr);
-        pieces.AddNumF(Digits(), 1.5F);
+        pieces.AddNumF(Digits(), 1.5f);
         EXPECT_EQ(pieces.Draw(g, 20, 0, 7, ANCHOR_CENTER, 1), RectF(3, 0, 34, 7));
     });
     EXPECT_EQ(row, "   LLLLL 1111122222     1111....55555");
@@ -155,7 +156,7 @@ TEST_F(LibRenderTest, DrawingAllocatesNothingOnceWarm) {
     const auto draw = [&] {
         const std::string_view text = "<co=255,0,0>これ以上獲得出来ません</co>";
         g.InitRender(1, {0, 0, 960, 540});
-        Lib::DrawNumF(g, Digits(), 1234567.9F, 0, 0, 0, 9);
+        Lib::DrawNumF(g, Digits(), 1234567.9f, 0, 0, 0, 9);
         Lib::DrawTime(g, 36061, 0, 0);
         Lib::FillVerticalRect(g, 0, 0, 10, 10, -1, 0);
         Balloon::Draw(g, text, 50, 50);
@@ -164,6 +165,7 @@ TEST_F(LibRenderTest, DrawingAllocatesNothingOnceWarm) {
             .AddTextBold(g, -1, -1, 9, text)
             .AddMotion(Digits())
             .AddNum(Digits(), INT64_MAX)
+            .Add(10, [this, text](float w, float h) { Lib::DrawString(g, text, w, h); })
             .Draw(g, 0, 0, 10);
     };
     EXPECT_GT(CountAllocations(draw), 0) << "the first pass fills the pools";

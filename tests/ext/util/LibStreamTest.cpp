@@ -74,7 +74,7 @@ TEST(LibStreamTest, StoresEachKindOfFieldInItsFixedForm) {
     ExpectStoredAs(std::int16_t{0x1234}, "1234");
     ExpectStoredAs(7, "00000007");
     ExpectStoredAs(std::int64_t{-1}, "FFFFFFFF FFFFFFFF");
-    ExpectStoredAs(1.0F, "3F800000");
+    ExpectStoredAs(1.0f, "3F800000");
     ExpectStoredAs(-2.0, "C0000000 00000000");
     ExpectStoredAs(std::string("あ"), "00000003 E38182");
     ExpectStoredAs(Ints{1, 2}, "01 00000002 00000001 00000002");

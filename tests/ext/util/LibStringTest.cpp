@@ -28,7 +28,7 @@ TEST_F(LibStringTest, ReplaceTranslatesTheTemplateButNotTheFields) {
 }
 
 TEST_F(LibStringTest, NumbersReadAsAPlayerWouldWriteThem) {
-    EXPECT_EQ(Lib::Replace("<0> <1> <2> <3>", 0.1F * 3, 1e7F, 2.0, -0.0F), "0.3 10000000 2 0");
+    EXPECT_EQ(Lib::Replace("<0> <1> <2> <3>", 0.1f * 3, 1e7F, 2.0, -0.0f), "0.3 10000000 2 0");
     EXPECT_EQ(Lib::FormatString(7, 3, '0'), "007");
     EXPECT_EQ(Lib::FormatString(12345, 3, '0'), "12345");
     const std::pair<double, const char*> grouped[] = {

@@ -36,8 +36,8 @@ TEST_F(LibTest, ChancesHaveTheOddsTheScreensQuote) {
     EXPECT_EQ(HitRate([] { return Lib::RandomChoice(100); }), 1);
 
     const std::pair<float, double> odds[] = {
-        {0, 0},           {1e-7F, 0}, {0.19F, 2.0 / 11}, {0.7F, 8.0 / 11}, {0.05F, 6.0 / 101}, {0.999F, 10.0 / 11},
-        {0.1F, 2.0 / 11}, {2, 1}};
+        {0, 0},           {1e-7F, 0}, {0.19f, 2.0 / 11}, {0.7f, 8.0 / 11}, {0.05f, 6.0 / 101}, {0.999f, 10.0 / 11},
+        {0.1f, 2.0 / 11}, {2, 1}};
     for (const auto& [ratio, chance] : odds) {
         EXPECT_NEAR(HitRate([r = ratio] { return Lib::RandomChoiceF(r); }), chance, 0.004) << ratio;
     }
@@ -143,21 +143,21 @@ TEST_F(LibTest, NumbersRoundAsTheRulesExpect) {
 TEST(LibDivValueTest, ScalesTheTableUntilThePiecesAreFewEnough) {
     const auto pieces = [](float value) {
         std::vector<float> amounts;
-        for (const auto& piece : Lib::DivValueF(value, 10, std::array{1.0F, 5.0F, 10.0F}, 0.5F)) {
+        for (const auto& piece : Lib::DivValueF(value, 10, std::array{1.0f, 5.0f, 10.0f}, 0.5f)) {
             amounts.push_back(piece[0]);
         }
         return amounts;
     };
     EXPECT_EQ(pieces(0), std::vector<float>{});
-    EXPECT_EQ(pieces(0.3F), std::vector{0.3F});
+    EXPECT_EQ(pieces(0.3f), std::vector{0.3f});
     EXPECT_EQ(pieces(5), (std::vector<float>{1, 1, 1, 1, 0.5, 0.5}));
     EXPECT_EQ(pieces(12), (std::vector<float>{2, 2, 2, 2, 2, 0.5, 0.5, 0.5, 0.5}));
     EXPECT_EQ(Lib::DivValue(17, 5, std::array{10, 5}), (std::vector<std::array<int, 2>>{{10, 0}, {5, 1}, {2, 0}}));
 }
 
 TEST(LibDivValueTest, EndsWithTheWholeAmountWhenNoScaleIsEnough) {
-    const auto pieces = Lib::DivValueF(8, 2, std::array{100.0F}, 0.5F);
-    EXPECT_EQ(pieces, (std::vector<std::array<float, 2>>{{0.5F, 0}, {7.5F, 0}}));
+    const auto pieces = Lib::DivValueF(8, 2, std::array{100.0f}, 0.5f);
+    EXPECT_EQ(pieces, (std::vector<std::array<float, 2>>{{0.5f, 0}, {7.5f, 0}}));
 }
 
 TEST_F(LibTest, TheLanguagePassJoinsTheTranslationRecordsAndRetranslatesTheRest) {

@@ -13,7 +13,7 @@ TEST(StringArrayStreamTest, ReadsTrimmedValuesInOrder) {
     EXPECT_EQ(id, 7);
     EXPECT_TRUE(tokens.Get<bool>());
     EXPECT_FALSE(tokens.Get<bool>());
-    EXPECT_EQ(tokens.GetFloat(), 1.25F);
+    EXPECT_EQ(tokens.GetFloat(), 1.25f);
     EXPECT_EQ(tokens.GetString(), "");
     EXPECT_EQ(tokens.GetString(), "畑");
     EXPECT_EQ(tokens.GetSplit(","), (std::vector<std::string>{"x", "y"}));
