@@ -11,6 +11,7 @@
 #include "game/Chip.h"
 #include "game/EffectBase.h"
 #include "game/UnitBase.h"
+#include "library/graph/Graph.h"
 #include "library/type/Rect.h"
 
 namespace kabbit::game {
@@ -51,8 +52,8 @@ public:
     static constexpr int AREA_CROSS = 1;
     static constexpr int AREA_SQUARE = 2;
     /// The edgings of a slide: a blow sends its target off fast, a step or a wave gathers speed.
-    static constexpr int EDGING_BLOW = 100;
-    static constexpr int EDGING_GENTLE = -100;
+    static constexpr int EDGING_BLOW = Graph::EASE_OUT;
+    static constexpr int EDGING_GENTLE = Graph::EASE_IN;
 
     /// The boxes of the battle screen, copied from the layout motion at boot.
     struct Layout {

@@ -38,9 +38,8 @@ public:
         Render(std::nullptr_t = nullptr) {}
         template <std::invocable<const Item&> F>
         Render(F draw) : call_([](const void* closure, const Item& item) { (*static_cast<const F*>(closure))(item); }) {
-            static_assert(
-                sizeof(F) <= CAPACITY && alignof(F) <= alignof(void*) && std::is_trivially_copy_constructible_v<F>,
-                "capture large values by reference");
+            static_assert(sizeof(F) <= CAPACITY, "capture large values by reference");
+            static_assert(std::is_trivially_copy_constructible_v<F>, "capture objects by reference");
             new (closure_.data()) F(draw);
         }
 
@@ -52,7 +51,7 @@ public:
         static constexpr std::size_t CAPACITY = 64;
 
         void (*call_)(const void* closure, const Item& item) = nullptr;
-        alignas(void*) std::array<std::byte, CAPACITY> closure_{};
+        alignas(std::max_align_t) std::array<std::byte, CAPACITY> closure_{};
     };
 
     LinkDraw();

@@ -32,7 +32,6 @@ protected:
     static constexpr int W = Config::GAME_WIDTH;
     static constexpr int H = Config::GAME_HEIGHT;
     static constexpr int DIM_ALPHA = 200;
-    static constexpr int CENTRED = ANCHOR_CENTER | ANCHOR_MIDDLE;
     static constexpr int STANDING = ANCHOR_CENTER | ANCHOR_BOTTOM;
     /// The short appearances swell for this many frames, and fade for as many again.
     static constexpr int SWELL_FRAME = 30;

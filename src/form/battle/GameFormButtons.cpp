@@ -15,7 +15,6 @@
 namespace kabbit::form {
 namespace {
 
-constexpr int CENTRED = ANCHOR_CENTER | ANCHOR_MIDDLE;
 constexpr int COMMAND_FILL = Graphics::GetColorOfRGB(128, 128, 128, 168);
 constexpr float OPTION_SIZE = 24;
 constexpr std::array<std::string_view, GameForm::GAMEOVER_MAX> GameOverList = {"コンテニュー", "満タンでコンテニュー",

@@ -27,7 +27,6 @@
 namespace kabbit::form {
 namespace {
 
-constexpr int CENTRED = ANCHOR_CENTER | ANCHOR_MIDDLE;
 constexpr int GAUGE_X = 32;
 constexpr int BOTTOM_BAR_HEIGHT = 30;
 constexpr int BLOCKED_FADE_FRAMES = 5;
