@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "pack/Filler.h"
 #include "pack/art/Atlas.h"
 
 namespace kabbit::pack {
@@ -27,14 +26,14 @@ ArtCatalog::ArtCatalog(Path content) : content_(std::move(content)) {}
 
 int ArtCatalog::ImageId(const std::string& folder, const std::string& name, const Location& where) {
     if (const auto id = IndexOf(AtlasOf(folder).artwork.images, name)) return *id;
-    return Undrawn<int>(where, folder + " has no image " + Quoted(name));
+    throw SourceError(where, folder + " has no image " + Quoted(name));
 }
 
 SheetCell ArtCatalog::Cell(const std::string& folder, const std::string& motion, const std::string& name,
                            const Location& where) {
     const MotionArt& sheet = MotionOf(AtlasOf(folder), motion, where);
     if (const auto index = IndexOf(sheet.cells, name)) return {*index % sheet.columns, *index / sheet.columns};
-    return Undrawn<SheetCell>(where, motion + " has no cell " + Quoted(name));
+    throw SourceError(where, motion + " has no cell " + Quoted(name));
 }
 
 std::array<int, 5> ArtCatalog::Variant(const std::string& folder, const std::string& motion, const std::string& name,
@@ -46,7 +45,7 @@ std::array<int, 5> ArtCatalog::Variant(const std::string& folder, const std::str
             return {group.slots.begin()->second.texture, 0, *index + 1, 0, group.variantStep};
         }
     }
-    return Undrawn<std::array<int, 5>>(where, "the figure of " + motion + " has no variant " + Quoted(name));
+    throw SourceError(where, "the figure of " + motion + " has no variant " + Quoted(name));
 }
 
 const Atlas& ArtCatalog::AtlasOf(const std::string& folder) {

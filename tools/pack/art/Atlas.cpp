@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "pack/Filler.h"
 #include "pack/Ids.h"
 #include "pack/art/Bitmap.h"
 #include "pack/art/Transforms.h"
@@ -162,7 +161,6 @@ Folder Atlas::ToFolder() const {
 
 Atlas BuildAtlas(const Path& content, const std::string& folder) {
     Artwork artwork = CompileArt(content, folder);
-    FillMissingArt(artwork);
     CheckArt(artwork);
     return Atlas(std::move(artwork));
 }
