@@ -4,16 +4,25 @@
 #include "library/ui/MainBase.h"
 #include "library/ui/SoundPlayer.h"
 #include "platform/Host.h"
+#include "platform/Worker.h"
 
 namespace kabbit::ad {
 
 void MobileAd::Load() {
-    MainBase::RunOnUiThread([this] { StartLoad(); });
+    // Claimed before the worker starts: of two callers only one loads, and an early answer is not overwritten.
+    LoadState state = loadState_;
+    do {
+        if (state == LOAD_STATE_LOAD || state == LOAD_STATE_OK) return;
+    } while (!loadState_.compare_exchange_weak(state, LOAD_STATE_LOAD));
+    const platform::Worker joinedByHost([this] { MainBase::RunOnUiThread([this] { RequestAd(); }); });
 }
 
-void MobileAd::StartLoad() {
-    if (loadState_ == LOAD_STATE_LOAD || loadState_ == LOAD_STATE_OK) return;
-    loadState_ = LOAD_STATE_LOAD;
+bool MobileAd::LoadEnd() const {
+    const LoadState state = loadState_;
+    return state == LOAD_STATE_OK || state == LOAD_STATE_NG;
+}
+
+void MobileAd::RequestAd() {
     ad_.reset();
     platform::CurrentHost().GetAds().Load(kind_, adUnitId_, [this](auto ad, const std::string& error) {
         ad_ = std::move(ad);
@@ -31,7 +40,7 @@ MobileAd::Outcome MobileAd::Poll() {
     const Outcome outcome = step_ == Step::Finished ? Outcome::Over : Outcome::Unavailable;
     step_ = Step::Idle;
     loadState_ = LOAD_STATE_NONE;
-    StartLoad();
+    Load();
     return outcome;
 }
 

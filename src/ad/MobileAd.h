@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@ namespace kabbit::ad {
 
 /// Keeps one full-screen advertisement loaded, and shows it when a screen polls for it.
 ///
-/// All state lives on the UI thread, where the host also delivers its events. Only `Load` may be called from others.
+/// `Load` may be called from any thread and never waits. All else runs on the UI thread, as do the host's events.
 class MobileAd {
 public:
     MobileAd(const MobileAd&) = delete;
@@ -23,7 +24,7 @@ public:
     /// Does nothing while a load runs or an advertisement is ready; tries again after a failure.
     void Load();
     /// The last load has succeeded or failed.
-    bool LoadEnd() const { return loadState_ == LOAD_STATE_OK || loadState_ == LOAD_STATE_NG; }
+    bool LoadEnd() const;
 
 protected:
     enum class Outcome { Pending, Over, Unavailable };
@@ -42,14 +43,14 @@ private:
     enum LoadState { LOAD_STATE_NONE, LOAD_STATE_LOAD, LOAD_STATE_OK, LOAD_STATE_NG };
     enum class Step { Idle, Showing, Finished };
 
-    void StartLoad();
+    void RequestAd();
     void StartShow();
     void Log(std::string_view event) const;
 
     platform::AdKind kind_;
     std::string adUnitId_;
     std::unique_ptr<platform::Advertisement> ad_;
-    LoadState loadState_ = LOAD_STATE_NONE;
+    std::atomic<LoadState> loadState_ = LOAD_STATE_NONE;
     Step step_ = Step::Idle;
 };
 

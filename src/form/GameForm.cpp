@@ -276,9 +276,9 @@ void GameForm::UpdateDeadLine(bool check) {
 
 void GameForm::UpdateDeadLinePitch() {
     if (isDeadLineLv_ == NO_DEAD_LINE || S::System::Int::TempoUp() != 1) {
-        deadLineFrame_ = std::max(deadLineFrame_ - 1, 0);
+        deadLineFrame_ = ClampMin(deadLineFrame_ - 1, 0);
     } else {
-        deadLineFrame_ = std::min((DeadLineLv() + 1) * TEMPO_STEPS_PER_COLUMN, deadLineFrame_ + 1);
+        deadLineFrame_ = ClampMax(deadLineFrame_ + 1, (DeadLineLv() + 1) * TEMPO_STEPS_PER_COLUMN);
     }
     AppData::GetInstance().SetBgmPitch(Graph::Easing(1.0f, 1.5f, TEMPO_STEPS, deadLineFrame_, 0));
 }

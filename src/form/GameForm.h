@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "Fwd.h"
+#include "ext/util/LibMath.h"
 #include "form/MyFormBase.h"
 #include "form/battle/DragItem.h"
 #include "game/Field.h"
@@ -86,6 +88,13 @@ public:
     std::optional<Rect> GetFoodPos() const;
     /// The background's tint once `ratio` percent of the day have passed.
     static int GetTimeColor(int ratio);
+
+    template <class T>
+    static constexpr T Clamp(T value, T min, T max) {
+        return Lib::Clamp(value, min, max);
+    }
+    static constexpr int ClampMin(int value, int min) { return std::max(value, min); }
+    static constexpr int ClampMax(int value, int max) { return std::min(value, max); }
 
     int state_ = STATE_START;
     std::unique_ptr<Tutorial> tutorial_;  ///< Set while the first battle is being taught.

@@ -163,6 +163,10 @@ void MenuItem::DrawPieceState(Graphics& g, const Equip& piece, float x, float y)
 void MenuItem::DrawCost(Graphics& g, float x, float y) const {
     const float cost = Cost();
     const Motion& digits = !IsSetEnable() ? R::Com::NumRed() : cost > 0 ? R::Com::NumWhite() : R::Com::NumYellow();
+    // The shade keeps the digits apart from the pale figure behind them.
+    const float height = digits.GetBoundingRect(0).H;
+    g.SetColor(colors::BLACK, 150);
+    g.FillRect(x + 1, y + SIZE - height, SIZE - 2, height - 1);
     Lib::DrawNumF(g, digits, cost, x + SIZE / 2.0f, y + SIZE, ANCHOR_CENTER | ANCHOR_BOTTOM);
 }
 

@@ -38,11 +38,7 @@ AppData& AppData::GetInstance() {
     return instance.Get([](AppData& app) { app.Init(); });
 }
 
-AppData::AppData() {
-    // Added before the singleton's own teardown, so that the folders outlast everything that points into them.
-    Teardown::Add([] { R::RES::resources_ = {}; });
-}
-
+AppData::AppData() = default;
 AppData::~AppData() = default;
 
 void AppData::Init() {

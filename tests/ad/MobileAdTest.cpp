@@ -3,8 +3,8 @@
 #include "ext/ui/Toast.h"
 #include "form/SubForm.h"
 #include "library/ui/SoundPlayer.h"
-#include "library/util/Teardown.h"
 #include "support/GameFixture.h"
+#include "support/RecordFixture.h"
 
 namespace kabbit {
 namespace {
@@ -40,8 +40,8 @@ class HastyHost : public platform::HeadlessHost, private platform::Ads {
 public:
     using Script = void (*)(platform::AdEvents&);
 
-    HastyHost() : HeadlessHost({}) {}
-    ~HastyHost() override { Teardown::Run(); }
+    HastyHost() : HeadlessHost({}) { Launch(std::make_unique<IdleApp>()); }
+    ~HastyHost() override { Shutdown(); }
 
     platform::Ads& GetAds() override { return *this; }
 
@@ -86,7 +86,12 @@ TEST(MobileAdTest, EveryEndingIsReportedOnceEvenFromInsideTheShowCall) {
         auto& rewarded = MobileRewardedAd::GetInstance();
         std::vector<bool> seen;
         int rewards = 0;
-        const auto endsSoon = [](const auto& poll) { return poll() || poll(); };
+        const auto endsSoon = [&](const auto& poll) {
+            host.Step(2);
+            const bool ended = poll() || poll();
+            host.Step(2);
+            return ended;
+        };
 
         interstitial.Load();
         EXPECT_TRUE(endsSoon([&] { return interstitial.Show([&](bool ok) { seen.push_back(ok); }); }));
@@ -99,6 +104,24 @@ TEST(MobileAdTest, EveryEndingIsReportedOnceEvenFromInsideTheShowCall) {
         EXPECT_FALSE(SoundPlayer::GetInstance().IsPaused());
         EXPECT_EQ(host.loads, 4) << "each loads its next advertisement";
     }
+}
+
+TEST(MobileAdTest, LoadingIsHandedToAWorkerAndAskedForOnce) {
+    HastyHost host;
+    auto& interstitial = MobileInterstitialAd::GetInstance();
+    interstitial.Load();
+    interstitial.Load();
+    EXPECT_EQ(host.loads, 0);
+    EXPECT_FALSE(interstitial.Show(nullptr));
+    host.Step(2);
+    EXPECT_EQ(host.loads, 1);
+    EXPECT_TRUE(interstitial.LoadEnd());
+
+    // The game quits while this retry is under way.
+    interstitial.Load();
+    host.Shutdown();
+    EXPECT_EQ(host.loads, 1);
+    EXPECT_TRUE(host.TakeErrors().empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <climits>
 #include <filesystem>
 
+#include "ad/MobileInterstitialAd.h"
 #include "data/StageData.h"
 #include "form/BootForm.h"
 #include "form/FormManager.h"
@@ -116,6 +117,13 @@ TEST_F(BootFormTest, FramesRunBesideTheLoaderAndTheGameCanQuitAtAnyOfThem) {
 /// The game, with a switch that keeps its workers waiting for the UI thread.
 class StalledGame : public platform::Application {
 public:
+    static StalledGame& Launch(platform::HeadlessHost& host) {
+        auto owner = std::make_unique<StalledGame>();
+        StalledGame& game = *owner;
+        host.Launch(std::move(owner));
+        return game;
+    }
+
     void OnStart() override { game_.OnStart(); }
     void OnUpdate() override { game_.OnUpdate(); }
     void OnLateUpdate() override {
@@ -128,7 +136,7 @@ public:
     void OnDestroy() override { game_.OnDestroy(); }
     std::int64_t NextUpdateDue() const override { return game_.NextUpdateDue(); }
 
-    bool stalled = true;
+    bool stalled = false;
 
 private:
     Main main_;
@@ -137,10 +145,18 @@ private:
 
 TEST_F(BootFormTest, ASlowLoadHoldsBackTheTitleAndTheQuitQuestionButNotQuitting) {
     options.freeWorkers = true;
+    options.settings.interstitialAdId = "unit";
     platform::HeadlessHost host(options);
-    host.Launch(std::make_unique<StalledGame>());
-    host.Events().SetKey(platform::Key::Escape, true);
-    host.Step(300);
+    StalledGame& game = StalledGame::Launch(host);
+    MobileInterstitialAd::GetInstance().Load();
+    host.SettleWorkers();
+
+    // One of these presses closes the advertisement; the others come before and after it.
+    game.stalled = true;
+    for (int press = 0; press < 7; ++press) {
+        host.Events().SetKey(platform::Key::Escape, press % 2 == 0);
+        host.Step(60);
+    }
     EXPECT_EQ(Boot().ProcessStep(), BootForm::Step::Waiting);
     EXPECT_EQ(FormManager::GetInstance().Forms().size(), 1U);
 
@@ -152,11 +168,9 @@ TEST_F(BootFormTest, ASlowLoadHoldsBackTheTitleAndTheQuitQuestionButNotQuitting)
 
 TEST_F(BootFormTest, TheAdvertisementScreenLeavesTheUserDataToTheLoader) {
     options.freeWorkers = true;
+    options.settings.interstitialAdId = "unit";
     platform::HeadlessHost host(options);
-    auto owner = std::make_unique<StalledGame>();
-    StalledGame& game = *owner;
-    game.stalled = false;
-    host.Launch(std::move(owner));
+    StalledGame& game = StalledGame::Launch(host);
     host.Step();
     host.SettleWorkers();
 
@@ -166,7 +180,7 @@ TEST_F(BootFormTest, TheAdvertisementScreenLeavesTheUserDataToTheLoader) {
     app.frmBoot_ = std::make_shared<BootForm>();
     FormManager::GetInstance().Push(app.frmBoot_);
     host.Step(110);
-    EXPECT_EQ(Boot().ProcessStep(), BootForm::Step::Waiting);
+    EXPECT_TRUE(host.IsShowingAd());
     EXPECT_EQ(app.user_->stamina_.lastTime_, 0);
 }
 

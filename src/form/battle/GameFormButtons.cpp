@@ -23,7 +23,7 @@ constexpr std::array<std::string_view, GameForm::GAMEOVER_MAX> GameOverList = {"
 void DrawCommand(Graphics& g, float w, float h, int command, const PlayerData& player) {
     MenuItem::DrawBox(g, 0, 0, COMMAND_FILL, false);
     if (command != GameForm::COMMAND_CHANGE) return;
-    Lib::DrawMotion(g, R::Com::Change(), w / 2, h / 2, -1, -1, CENTRED);
+    Lib::DrawMotion(g, R::Com::Change(), w / 2, h / 2, Motion::CURRENT_FRAME, Motion::ALL_LAYERS, CENTRED);
 
     const std::vector<MenuItem>& pieces = player.menu_[FORCE_EQUIPS];
     if (player.menuPage_ == FORCE_UNITS &&

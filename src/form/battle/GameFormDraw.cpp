@@ -139,13 +139,14 @@ void GameForm::DrawBackground(Graphics& g) const {
 void GameForm::DrawDragAids(Graphics& g) {
     Field& field = DayField();
     if (dragItem_) field.AlphaDraw(g);
-    noSetFrame_ = std::clamp(noSetFrame_ + (dragItem_ ? 1 : -1), 0, BLOCKED_FADE_FRAMES);
+    noSetFrame_ = Clamp(noSetFrame_ + (dragItem_ ? 1 : -1), 0, BLOCKED_FADE_FRAMES);
     if (noSetFrame_ == 0) return;
 
     g.PushAlpha(Graph::Easing(0, 128, BLOCKED_FADE_FRAMES, noSetFrame_, 0));
     field.ForEachChip([&](const Chip& chip) {
         if (field.Enemies().terrainMap_[chip.Ay][chip.Ax].empty()) return;
-        Lib::DrawMotion(g, R::Com::Prohibited(), chip.DrawX(), chip.CenterY(), -1, -1, CENTRED);
+        Lib::DrawMotion(g, R::Com::Prohibited(), chip.DrawX(), chip.CenterY(), Motion::CURRENT_FRAME,
+                        Motion::ALL_LAYERS, CENTRED);
     });
     g.PopAlpha();
 }
@@ -157,8 +158,9 @@ void GameForm::DrawGauges(Graphics& g, bool touchable) {
     const Motion& bossTimeGauge = canPray ? R::Field::TimeGauge2S() : R::Field::TimeGauge2();
     const Motion& timeGauge = isBossBattle_ ? bossTimeGauge : dayGauge;
     Lib::DrawMater(g, timeGauge, Player().TimeRatio(), GAUGE_X, 3);
-    if (isBossBattle_)
+    if (isBossBattle_) {
         Lib::DrawMater(g, canPray ? R::Field::BossMaterS() : R::Field::BossMater(), BossRatio(), GAUGE_X, 15);
+    }
 
     if (ShopData::OpenHighSpeed()) highSpeedButton_->Draw(g, 5, 1, TapIf(touchable));
     if (canPray) {

@@ -33,7 +33,7 @@ void DrawExplainTitle(Graphics& g, const MenuItem& menu, float x, float y) {
     Lib::LinkDraw()
         .AddText(g, colors::WHITE, english ? 8 : TEXT_SIZE, unit->Name(), 0, english ? 1 : 0)
         .Add(GAP)
-        .AddMotion(R::Com::Icon(), 0, 1, Point::MONEY, -1, 0, 0.5f)
+        .AddMotion(R::Com::Icon(), 0, 1, Point::MONEY, Motion::ALL_LAYERS, 0, 0.5f)
         .AddMotion(digits, 0, 2, Lib::GLYPH_TIMES)
         .AddNumF(digits, unit->MoneyRatio(), 0, 2, 0, 2)
         .Draw(g, x, y, TEXT_SIZE, ANCHOR_MIDDLE);
@@ -45,21 +45,21 @@ void DrawCounters(Graphics& g, const PlayerData& player, int shift) {
     constexpr std::array SHOWN = {Point::MONEY, Point::WOOD, Point::STONE};
     for (std::size_t i = 0; i < SHOWN.size(); ++i) {
         const int x = GameForm::Layout[i].X + shift;
-        Lib::DrawMotion(g, R::Com::IconMini(), x + 15, 0, SHOWN[i], -1, ANCHOR_CENTER);
+        Lib::DrawMotion(g, R::Com::IconMini(), x + 15, 0, SHOWN[i], Motion::ALL_LAYERS, ANCHOR_CENTER);
         DrawAmount(g, player.point_[SHOWN[i]], x + 24, 10);
     }
 }
 
 void DrawFoodBox(Graphics& g, const PlayerData& player) {
     MenuItem::DrawBox(g, 0, 0, colors::BLACK, true);
-    Lib::DrawMotion(g, R::Com::Icon(), MenuItem::SIZE / 2.0f + 1, 0, Point::FOOD, -1, ANCHOR_CENTER);
+    Lib::DrawMotion(g, R::Com::Icon(), MenuItem::SIZE / 2.0f + 1, 0, Point::FOOD, Motion::ALL_LAYERS, ANCHOR_CENTER);
     DrawAmount(g, player.point_[Point::FOOD], 22, 17);
 }
 
 void DrawRemoveBalloon(Graphics& g, const PlayerData& player, const Chip& chip) {
     const Motion& balloon = R::Com::RemoveBalloon();
     const int frame = player.field_->ScreenFrame() / 10 % balloon.Length();
-    Lib::DrawMotion(g, balloon, chip.DrawX(), chip.Y() - Chip::Height / 2.0f, frame, -1, ANCHOR_CENTER);
+    Lib::DrawMotion(g, balloon, chip.DrawX(), chip.Y() - Chip::Height / 2.0f, frame, Motion::ALL_LAYERS, ANCHOR_CENTER);
     const Motion& digits = player.Food() < GameForm::DestructCost ? R::Com::NumRed() : R::Com::NumWhite();
     Lib::DrawNumF(g, digits, GameForm::DestructCost, chip.DrawX(), chip.Y() - 2, ANCHOR_CENTER);
 }

@@ -101,7 +101,8 @@ void Tutorial::Talk(std::vector<TalkText> pages, bool keepAnimating, std::functi
 void Tutorial::DrawFoodArrow(Graphics& g) const {
     if (step_ != Step::AwaitFood && step_ != Step::PickSlot) return;
     const float bob = 3 * Graph::Sin(screen_.loopCounter_ % 360 * 20);
-    Lib::DrawMotion(g, R::Com::MiniArrow(), MenuItem::SIZE / 2.0f, bob, -1, -1, ANCHOR_CENTER | ANCHOR_BOTTOM);
+    Lib::DrawMotion(g, R::Com::MiniArrow(), MenuItem::SIZE / 2.0f, bob, Motion::CURRENT_FRAME, Motion::ALL_LAYERS,
+                    ANCHOR_CENTER | ANCHOR_BOTTOM);
 }
 
 void Tutorial::DrawMarks(Graphics& g) const {
