@@ -36,12 +36,6 @@ int LevelsOnSale(int id) {
     return record ? record->LvMax() : 0;
 }
 
-int TotalDifficulty() {
-    int total = 0;
-    for (const StageData& stage : Xls::StageDataList()) total += stage.AchieveCount();
-    return total;
-}
-
 int HighestUnitLv() {
     int highest = 0;
     for (const FighterModel& unit : Xls::FighterModelList()) {
@@ -102,6 +96,12 @@ float ShopData::GetRatioValue(int type, float v) {
 int ShopData::GetParamValue(int type) {
     if (type < PARAM_ATK_UP || type > PARAM_MONEY_MUL) return 0;
     return AppData::GetInstance().user_->unitRatio_[type - PARAM_ATK_UP];
+}
+
+int ShopData::TotalDifficulty() {
+    int total = 0;
+    for (const StageData& stage : Xls::StageDataList()) total += stage.AchieveCount();
+    return total;
 }
 
 int ShopData::StrengthMax() {

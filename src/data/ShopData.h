@@ -135,6 +135,8 @@ public:
     static float GetRatioValue(int type, float v);
     /// The user's total for one of the PARAM_ types, figures included.
     static int GetParamValue(int type);
+    /// The sum of the highest difficulties cleared, which some goods ask for.
+    static int TotalDifficulty();
     static int StrengthMax();
     static int EquipExp();
     static int EnemyAddLvMax();

@@ -40,11 +40,6 @@ class MenuForm : public SubForm {
 public:
     using FuncMenuProcess = std::function<void()>;
 
-    /// The home panels.
-    static constexpr int PANEL_SHRINE = 0;
-    static constexpr int PANEL_WORK_SHOP = 1;
-    static constexpr int PANEL_TRAINING = 2;
-
     /// One frame on behalf of the child `form`, whose own update is `func`. Pops the child once it has slid out.
     void MenuProcess(SubForm& form, const FuncMenuProcess& func);
     /// Starts sliding the child out, and saves. With `newInit` the badges are recomputed.
@@ -58,7 +53,7 @@ public:
     virtual void SetMenuNew() = 0;
     /// Rebuilds the side list. The entry `type`, unless it is -1, is selected and marked new.
     virtual void SetMainMenuScrollList(int type) = 0;
-    /// Rebuilds the home panels and turns to the panel `type`, unless it is -1.
+    /// Rebuilds the home panels and turns to the one of that `MainStage` type, unless it is -1.
     virtual void SetMainStage(int type) = 0;
 
 protected:

@@ -4,6 +4,9 @@
 #include "ext/util/LinkDraw.h"
 #include "form/MenuForm.h"
 #include "form/menu/MenuParts.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/Current.h"
+#include "form/parts/Texts.h"
 #include "game/Colors.h"
 #include "game/Point.h"
 #include "game/UserData.h"
@@ -25,7 +28,7 @@ constexpr int ARROW_DISTANCE = 60;
 
 void Collect(int workType) {
     AppData& app = AppData::GetInstance();
-    UserData& user = *app.user_;
+    UserData& user = User();
     Work& work = user.work_.at(workType);
     if (work.Value() <= 0) return;
     if (workType == Work::TYPE_MONEY) {
@@ -43,10 +46,7 @@ void DrawPanelButton(Graphics& g, float w, float h, int value) {
     switch (value) {
     case MainStage::TYPE_TRAINING: DrawMenuIcon(g, Menu::Training, w / 2, h / 2); break;
     case BUTTON_CARPENTER: DrawMenuIcon(g, Menu::Carpenter, w / 2, h / 2); break;
-    default:
-        g.SetColor(colors::WHITE);
-        Lib::DrawStringBold(g, 8, "Get", w / 2, h / 2, Graphics::GetColorOfRGB(255, 122, 0),
-                            ANCHOR_CENTER | ANCHOR_MIDDLE);
+    default: g.SetColor(colors::WHITE); Lib::DrawStringBold(g, 8, "Get", w / 2, h / 2, LABEL_OUTLINE, CENTRED);
     }
 }
 
@@ -63,7 +63,7 @@ void DrawTimer(Graphics& g, const Work& work) {
     earned.Draw(g, RIGHT, 1, FONT_SIZE, ANCHOR_RIGHT);
 
     const int sec = work.Sec();
-    const std::string wait = sec < 60 ? ToText(sec) : ToText(sec / 60) + ":" + Lib::FormatString(sec % 60, 2, '0');
+    const std::string wait = sec < 60 ? ToText(sec) : MinutesText(sec);
     g.SetColor(colors::WHITE);
     Lib::DrawShadowString(g, FONT_SIZE, wait, RIGHT, 17, ANCHOR_RIGHT, colors::BLACK);
 }
@@ -113,12 +113,12 @@ void HomeScene::Draw(Graphics& g, float x, float y, bool touchable) {
 
 void HomeScene::DrawControls(Graphics& g, const MainStage& panel, bool touchable) {
     const auto drawButton = [&](int value, float y) {
-        const std::optional command = UIButton::Click(0, value).Margin(5, 5, 10, 5);
+        const std::optional command = RoomyClick(value);
         mainStageButton_->Draw(g, 4, y, touchable ? command : std::nullopt, value);
     };
     if (panel.type_ == MainStage::TYPE_TRAINING) return drawButton(panel.type_, 4);
 
-    const Work& work = AppData::GetInstance().user_->work_.at(panel.type_);
+    const Work& work = User().work_.at(panel.type_);
     DrawTimer(g, work);
     if (work.Value() > 0) drawButton(panel.type_, 4);
     if (panel.type_ == MainStage::TYPE_SHRINE ? ShopData::OpenShrineUp() : ShopData::OpenWorkShopUp()) {
@@ -133,11 +133,11 @@ void HomeScene::DrawTitle(Graphics& g, const MainStage& panel, bool touchable) {
     std::string title = panel.Name();
     if (several) title += " " + ToText(mainStageFocus_ + 1) + "/" + ToText(mainStages_.size());
     g.SetColor(colors::WHITE);
-    Lib::DrawShadowString(g, FONT_SIZE, title, X, Y, ANCHOR_CENTER | ANCHOR_MIDDLE, colors::BLACK);
+    Lib::DrawShadowString(g, FONT_SIZE, title, X, Y, CENTRED, colors::BLACK);
     if (!several) return;
 
     const auto drawArrow = [&](int side, float x, int anchor) {
-        const std::optional command = UIButton::Click(0, side).Margin(10, 10, 10, 10);
+        const std::optional command = ArrowClick(side);
         LRButton_->Draw(g, x, Y, touchable ? command : std::nullopt, side, anchor | ANCHOR_MIDDLE);
     };
     drawArrow(0, X - ARROW_DISTANCE, ANCHOR_RIGHT);

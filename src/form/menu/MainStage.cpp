@@ -3,11 +3,11 @@
 #include "ext/game/Balloon.h"
 #include "ext/util/LibString.h"
 #include "ext/util/LinkDraw.h"
+#include "form/parts/Current.h"
+#include "game/UnitBase.h"
 #include "game/UserData.h"
-#include "game/enemy/Enemy.h"
 #include "library/ui/Graphics.h"
 #include "library/ui/Motion.h"
-#include "main/AppData.h"
 #include "main/R.h"
 
 namespace kabbit::form {
@@ -21,10 +21,6 @@ constexpr std::array Color{Graphics::GetColorOfRGB(255, 0, 0, 96), Graphics::Get
 constexpr int GROUND_Y = MainStage::Height - 25;
 constexpr int BOOST_BALLOON_WIDTH = 40;
 constexpr int BOOST_BOB_FRAMES = 30;
-
-const UserData& User() {
-    return *AppData::GetInstance().user_;
-}
 
 void DrawLooped(Graphics& g, const Motion& motion, float x, float y, int frame) {
     motion.Draw(g, x, y, frame % motion.Length());
@@ -41,9 +37,8 @@ void DrawBoost(Graphics& g, const Boost& boost, float x, float y, int frame) {
     DrawLooped(g, R::Yurane::Pibbo(), x, y, frame / 3);
 
     const float balloonY = y - 20 - frame / BOOST_BOB_FRAMES % 2;
-    Balloon::Draw(g, x, balloonY, BOOST_BALLOON_WIDTH, [&](float w, float h) {
-        Lib::DrawTime(g, boost.activeTime_, w / 2, h / 2, ANCHOR_CENTER | ANCHOR_MIDDLE);
-    });
+    Balloon::Draw(g, x, balloonY, BOOST_BALLOON_WIDTH,
+                  [&](float w, float h) { Lib::DrawTime(g, boost.activeTime_, w / 2, h / 2, CENTRED); });
     const Motion& digits = R::Com::NumYellow();
     Lib::LinkDraw()
         .AddMotion(R::Com::Speed(), 0, -2, 0, Motion::ALL_LAYERS, 0, 0.5f)
@@ -97,7 +92,7 @@ void MainStage::DrawWorkShop(Graphics& g, int frame) const {
     yurane.Draw(g, 134, 66, pose);
     // Her second layer marks the frames in which she bows, and the balloon dips with her.
     const std::optional<Sprite> mark = yurane.GetSprite(pose, 1);
-    const bool bowing = mark && mark->TexId == Enemy::HIT_MARKER;
+    const bool bowing = mark && mark->TexId == UnitBase::HIT_MARKER;
     Balloon::Draw(g, "いらっしゃいませ～", 134, bowing ? 47 : 46);
     workGuest_->Draw(g, stall.X, stall.Y);
 }

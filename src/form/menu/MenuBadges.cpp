@@ -3,17 +3,16 @@
 #include <algorithm>
 
 #include "data/Auren.h"
-#include "data/ChipModel.h"
 #include "data/EnemyModel.h"
 #include "data/FighterModel.h"
 #include "data/ItemData.h"
-#include "data/MagicData.h"
 #include "data/ShopData.h"
 #include "data/StageData.h"
 #include "data/TerrainModel.h"
 #include "form/MenuForm.h"
+#include "form/parts/Current.h"
+#include "form/parts/Goals.h"
 #include "game/UserData.h"
-#include "main/AppData.h"
 #include "main/Xls.h"
 
 namespace kabbit::form::MenuBadges {
@@ -21,10 +20,6 @@ namespace {
 
 bool Any(const auto& table, auto test) {
     return std::any_of(table.begin(), table.end(), test);
-}
-
-int Count(const auto& table, auto test) {
-    return static_cast<int>(std::count_if(table.begin(), table.end(), test));
 }
 
 bool HasNewFigure() {
@@ -39,10 +34,6 @@ bool HasNewPicture() {
            Any(Xls::TerrainModelList(), [](const TerrainModel& t) { return t.pictureOpen_ && t.pictureNew_; });
 }
 
-bool IsDue(const AchieveBase& achieve) {
-    return !achieve.IsAchieveLvMax() && achieve.IsAchieveTermOk();
-}
-
 }  // namespace
 
 bool HasNews(int menuId) {
@@ -55,6 +46,14 @@ bool HasNews(int menuId) {
     }
 }
 
+bool HasNewUnit() {
+    return Any(Xls::FighterModelList(), [](const FighterModel& unit) { return unit.open_ && unit.new_; });
+}
+
+bool HasNewEquip() {
+    return Any(User().equips_, [](const auto& piece) { return piece->new_; });
+}
+
 int ItemCount() {
     int count = 0;
     for (const ItemData& item : Xls::ItemDataList()) count += std::max(item.Num(), 0);
@@ -62,15 +61,11 @@ int ItemCount() {
 }
 
 int AchieveCount() {
-    const auto isReady = [](const AchieveBase& record) { return record.open_ && IsDue(record); };
-    const UserData& user = *AppData::GetInstance().user_;
     // Prayers can be claimed like the rest, but they light no badge.
-    const std::array<const AchieveBase*, 4> counters{&user.terrainAchieve_, &user.gasAchieve_, &user.waveAchieve_,
-                                                     &user.casketAchieve_};
-    return Count(Xls::ChipModelList(), isReady) + Count(Xls::FighterModelList(), isReady) +
-           Count(Xls::MagicDataList(), isReady) + Count(Xls::StageDataList(), isReady) +
-           Count(Xls::EnemyModelList(), [&](const EnemyModel& e) { return e.RegistAchieve() && isReady(e); }) +
-           Count(counters, [](const AchieveBase* counter) { return counter->achieveCount_ != 0 && IsDue(*counter); });
+    const auto lightsBadge = [](const AchieveBase* goal) {
+        return goal->IsAchieveTermOk() && goal != &User().aurenAchieve_;
+    };
+    return static_cast<int>(std::ranges::count_if(OpenGoals(), lightsBadge));
 }
 
 }  // namespace kabbit::form::MenuBadges

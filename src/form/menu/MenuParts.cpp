@@ -6,6 +6,7 @@
 #include "ext/util/LinkDraw.h"
 #include "form/MenuForm.h"
 #include "form/menu/SavedGame.h"
+#include "form/parts/Texts.h"
 #include "game/Colors.h"
 #include "game/UserData.h"
 #include "library/graph/Graph.h"
@@ -16,8 +17,6 @@
 
 namespace kabbit::form {
 namespace {
-
-constexpr int CENTRED = ANCHOR_CENTER | ANCHOR_MIDDLE;
 
 constexpr int SQUARE = 40;
 constexpr int FRAMES_PER_PIXEL = 4;
@@ -71,24 +70,19 @@ void FillPill(Graphics& g, float offset, float w, float h) {
     FillCircle(g, offset + w - h, offset, h);
 }
 
-/// A line of a row, made smaller if it would run into the row's icon.
-void DrawLabel(Graphics& g, int size, std::string_view source, float room, float y, int anchor = ANCHOR_MIDDLE) {
-    const std::string text = MyFormBase::LT(source);
-    Lib::DrawString(g, Lib::GetFontSize(g, size, text, room), text, LABEL_X, y, anchor);
-}
-
 void DrawContinueLabel(Graphics& g, float room, float h, const SavedGame* saved) {
     if (!saved) {
-        DrawLabel(g, LABEL_SIZE, List[Menu::Continue], room, h / 4);
+        DrawFitted(g, LABEL_SIZE, List[Menu::Continue], room, LABEL_X, h / 4);
         g.SetColor(ROW_INK);
-        DrawLabel(g, LABEL_SIZE, "データなし", room, h * 3 / 4);
+        DrawFitted(g, LABEL_SIZE, "データなし", room, LABEL_X, h * 3 / 4);
         return;
     }
     const std::string day = saved->IsLastDay() ? "Last Day" : "Day " + std::to_string(saved->day + 1);
-    DrawLabel(g, SAVED_GAME_SIZE, List[Menu::Continue], room, 0, ANCHOR_TOP);
+    DrawFitted(g, SAVED_GAME_SIZE, List[Menu::Continue], room, LABEL_X, 0, ANCHOR_TOP);
     g.SetColor(ROW_INK);
-    DrawLabel(g, SAVED_GAME_SIZE, saved->stage.Name(), room, h / 2);
-    DrawLabel(g, SAVED_GAME_SIZE, "Stage " + std::to_string(saved->part + 1) + " " + day, room, h, ANCHOR_BOTTOM);
+    DrawFitted(g, SAVED_GAME_SIZE, saved->stage.Name(), room, LABEL_X, h / 2);
+    DrawFitted(g, SAVED_GAME_SIZE, "Stage " + std::to_string(saved->part + 1) + " " + day, room, LABEL_X, h,
+               ANCHOR_BOTTOM);
 }
 
 void DrawCountBadge(Graphics& g, float x, int count) {
@@ -146,7 +140,8 @@ void DrawMenuRow(Graphics& g, int menuId, float w, float h, const SavedGame* sav
     if (menuId == Menu::Continue) {
         DrawContinueLabel(g, room, h, saved);
     } else {
-        DrawLabel(g, menuId == Menu::Training ? g.GetFont().GetHeight() : LABEL_SIZE, List.at(menuId), room, h / 2);
+        DrawFitted(g, menuId == Menu::Training ? g.GetFont().GetHeight() : LABEL_SIZE, List.at(menuId), room, LABEL_X,
+                   h / 2);
     }
 
     g.SetColor(255, 156, 156);

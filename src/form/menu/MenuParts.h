@@ -5,7 +5,6 @@
 // The parts of the main menu that only show something. Rows and buttons are drawn with their corner at the origin.
 namespace kabbit::form {
 
-struct Menu;
 struct SavedGame;
 
 /// The icons in the bottom right corner.

@@ -1,19 +1,19 @@
 #include "form/menu/StartStage.h"
 
-#include <algorithm>
-
-#include "data/FighterModel.h"
 #include "data/ShopData.h"
 #include "data/StageData.h"
 #include "form/FormManager.h"
 #include "form/GameForm.h"
 #include "form/SubForm.h"
-#include "game/Colors.h"
+#include "form/menu/MenuBadges.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/Current.h"
+#include "form/parts/StageHeading.h"
+#include "form/parts/Texts.h"
 #include "game/UserData.h"
 #include "library/ui/Motion.h"
 #include "library/util/NumberText.h"
 #include "main/AppData.h"
-#include "main/R.h"
 #include "main/Xls.h"
 #include "surface/GameView.h"
 
@@ -23,9 +23,6 @@ namespace {
 enum Choice { DEPART, FORMATION, BACK, CHOICE_COUNT };
 constexpr std::array<std::string_view, CHOICE_COUNT> TEXT_LIST{"出発する", "部隊変更", "戻る"};
 
-constexpr int WINDOW_WIDTH = 140;
-constexpr int WINDOW_HEIGHT = 100;
-constexpr int CHOICE_GAP = 8;
 /// The difficulty's box together with its arrows.
 constexpr int SELECTOR_WIDTH = 200;
 constexpr int SELECTOR_HEIGHT = 22;
@@ -33,20 +30,9 @@ constexpr int SELECTOR_FONT_SIZE = 11;
 constexpr int GAP = 4;
 constexpr int MONEY_PERCENT_PER_LEVEL = 20;
 
-UserData& User() {
-    return *AppData::GetInstance().user_;
-}
-
 void ChangeDifficulty(int step) {
     const int levels = UserData::EnemyAddLvMax() + 1;
     User().enemyAddLv_ = (User().enemyAddLv_ + step + levels) % levels;
-}
-
-bool HasNewMember() {
-    const auto& units = Xls::FighterModelList();
-    const auto& pieces = User().equips_;
-    return std::any_of(units.begin(), units.end(), [](const FighterModel& unit) { return unit.new_ && unit.open_; }) ||
-           std::any_of(pieces.begin(), pieces.end(), [](const auto& piece) { return piece->new_; });
 }
 
 }  // namespace
@@ -54,10 +40,8 @@ bool HasNewMember() {
 StartStage::StartStage(SubForm& form, bool isContinue, FuncStartStage func, int stageId, int stageIndex)
     : form_(form), isContinue_(isContinue), func_(std::move(func)), stageId_(stageId), stageIndex_(stageIndex) {
     form.CreateLRButton(lrButton_, ChangeDifficulty);
-    UIButton& button = form.CreateButton(button_);
-    button.SetSize(R::Window::Button());
-    button.Render = [this](Graphics& g, float w, float h, int choice) { DrawChoice(g, w, h, choice); };
-    button.TouchEvent = [this](const UIButton::Value& v) { Choose(v.o); };
+    CreateChoiceButton(form, button_, std::bind_front(&StartStage::DrawChoice, this),
+                       std::bind_front(&StartStage::Choose, this));
 }
 
 StartStage::~StartStage() {
@@ -90,16 +74,7 @@ void StartStage::Draw(Graphics& g) {
     if (!form_.IsTopForm()) return;
     SubForm::FillDark(g, 168);
 
-    const auto drawChoices = [&](float w, float h) {
-        const float step = button_->ButtonSize()[1] + CHOICE_GAP;
-        float y = (h - (step * std::ssize(TEXT_LIST) - CHOICE_GAP)) / 2;
-        for (int choice = 0; choice < CHOICE_COUNT; ++choice, y += step) {
-            button_->Draw(g, w / 2, y, UIButton::Click(0, choice).Margin(5, 5, 10, 5).Mark(), choice, ANCHOR_CENTER);
-        }
-    };
-    const GameView& view = GameView::GetInstance();
-    const RectF window = SubForm::DrawBox(g, view.GameWidth / 2, view.GameHeight / 2, WINDOW_WIDTH, WINDOW_HEIGHT,
-                                          drawChoices, ANCHOR_CENTER | ANCHOR_MIDDLE);
+    const RectF window = DrawChoiceBox(g, *button_, CHOICE_COUNT, 0, true);
     if (ShopData::OpenDifficult()) DrawDifficulty(g, window);
 }
 
@@ -108,39 +83,31 @@ void StartStage::DrawChoice(Graphics& g, float w, float h, int choice) const {
     const std::string caption = choice == DEPART && decks.list_.size() > 1
                                     ? SubForm::LT("セット <0>で出発", decks.focus_ + 1)
                                     : SubForm::LT(TEXT_LIST.at(choice));
-    R::Window::Button().Draw(g, 0, 0, UIButton::Marker ? 1 : 0);
-    g.SetColor(colors::WHITE);
-    Lib::DrawString(g, Lib::GetFontSize(g, 12, caption, w - GAP), caption, w / 2, h / 2 - 1,
-                    ANCHOR_CENTER | ANCHOR_MIDDLE);
-    if (choice == FORMATION && HasNewMember()) form_.DrawNew(g, 10, h / 2, ANCHOR_MIDDLE, 8, "NEW", true);
+    DrawButtonFace(g, w, h, 12, caption);
+    if (choice == FORMATION && (MenuBadges::HasNewUnit() || MenuBadges::HasNewEquip())) {
+        form_.DrawNew(g, 10, h / 2, ANCHOR_MIDDLE, 8, "NEW", true);
+    }
 }
 
 void StartStage::DrawDifficulty(Graphics& g, const RectF& window) {
-    const int level = User().enemyAddLv_;
     const float x = GameView::GetInstance().GameWidth / 2;
     const float width = SELECTOR_WIDTH - 2 * (lrButton_->ButtonSize()[0] + GAP);
-    const auto drawText = [&](const std::string& text, float textX, int anchor) {
-        g.SetColor(colors::WHITE);
-        Lib::DrawString(g, SELECTOR_FONT_SIZE, text, textX, SELECTOR_HEIGHT / 2, anchor | ANCHOR_MIDDLE);
-    };
-
-    const auto drawChosen = [&](float w, float) {
-        drawText(SubForm::LT("難易度") + " " + ToText(level) + "/" + ToText(UserData::EnemyAddLvMax()), GAP,
-                 ANCHOR_LEFT);
-        drawText(SubForm::LT("お金 +<0>%", level * MONEY_PERCENT_PER_LEVEL), w - GAP, ANCHOR_RIGHT);
+    const auto drawChosen = [&](float w, float h) {
+        DrawLabel(g, SELECTOR_FONT_SIZE, DifficultyText(), GAP, h / 2);
+        DrawLabel(g, SELECTOR_FONT_SIZE, SubForm::LT("お金 +<0>%", User().enemyAddLv_ * MONEY_PERCENT_PER_LEVEL),
+                  w - GAP, h / 2, ANCHOR_RIGHT);
     };
     const RectF box =
         SubForm::DrawBox(g, x, window.Y - GAP, width, SELECTOR_HEIGHT, drawChosen, ANCHOR_CENTER | ANCHOR_BOTTOM);
     const auto drawArrow = [&](int side, float arrowX, int anchor) {
-        lrButton_->Draw(g, arrowX, box.Y + box.H / 2, UIButton::Click(0, side).Margin(10, 10, 10, 10), side,
-                        anchor | ANCHOR_MIDDLE);
+        lrButton_->Draw(g, arrowX, box.Y + box.H / 2, ArrowClick(side), side, anchor | ANCHOR_MIDDLE);
     };
     drawArrow(0, box.X - GAP, ANCHOR_RIGHT);
     drawArrow(1, box.Right() + GAP, ANCHOR_LEFT);
 
-    const auto drawRecord = [&](float, float) {
+    const auto drawRecord = [&](float, float h) {
         const int best = Xls::StageDataList()[stageId_].maxDifficult_.at(stageIndex_);
-        drawText(SubForm::LT("クリア最高難易度") + " " + ToText(best), GAP, ANCHOR_LEFT);
+        DrawLabel(g, SELECTOR_FONT_SIZE, SubForm::LT("クリア最高難易度") + " " + ToText(best), GAP, h / 2);
     };
     SubForm::DrawBox(g, x, window.Bottom() + GAP, width, SELECTOR_HEIGHT, drawRecord, ANCHOR_CENTER);
 }

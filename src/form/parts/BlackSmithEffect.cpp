@@ -3,6 +3,7 @@
 #include "data/EquipData.h"
 #include "ext/util/LinkDraw.h"
 #include "form/MyFormBase.h"
+#include "form/parts/Texts.h"
 #include "game/Colors.h"
 #include "game/Equip.h"
 #include "library/graph/Graph.h"
@@ -72,7 +73,7 @@ void BlackSmithEffect::Land(Effect& effect) {
 }
 
 void BlackSmithEffect::Draw(Graphics& g, float w, float h) {
-    if (enhanceFont_) enhanceFont_->Draw(g, w / 2, h / 4, {0, 0, w, h}, ANCHOR_CENTER | ANCHOR_MIDDLE);
+    if (enhanceFont_) enhanceFont_->Draw(g, w / 2, h / 4, {0, 0, w, h}, CENTRED);
     if (!open_) return;
 
     target_->Model().Draw(g, w / 2, h - TARGET_FOOT + pushY_, ANCHOR_CENTER | ANCHOR_BOTTOM);
@@ -94,12 +95,12 @@ void BlackSmithEffect::DrawEffect(Graphics& g, const Effect& effect, float w, fl
     g.PushAlpha(Graph::Easing(255, 0, RESULT_FRAMES, effect.frame_, 0));
     if (effect.isLvup_) {
         g.SetColor(colors::YELLOW);
-        Lib::DrawString(g, "LVUP!!", w / 2, y, ANCHOR_CENTER | ANCHOR_MIDDLE);
+        Lib::DrawString(g, "LVUP!!", w / 2, y, CENTRED);
     } else {
         Lib::LinkDraw()
             .AddMotion(R::Com::NumWhite(), 0, 0, Lib::GLYPH_PLUS)
             .AddNum(R::Com::NumWhite(), effect.exp_)
-            .Draw(g, w / 2, y, 7, ANCHOR_CENTER | ANCHOR_MIDDLE);
+            .Draw(g, w / 2, y, 7, CENTRED);
     }
     g.PopAlpha();
 }
@@ -108,8 +109,7 @@ void BlackSmithEffect::DrawLevel(Graphics& g, float w, float h) const {
     const LvupObject& level = target_->lvo_;
     BigLevel(level.lv_).Draw(g, w / 2 - 4, h - LEVEL_LINE, 10, ANCHOR_RIGHT | ANCHOR_MIDDLE);
     if (level.IsLvMax()) return;
-    g.SetColor(colors::WHITE);
-    Lib::DrawString(g, 11, "Next " + ToText(level.GetNextExp()), w / 2 + 4, h - LEVEL_LINE, ANCHOR_MIDDLE);
+    DrawLabel(g, 11, "Next " + ToText(level.GetNextExp()), w / 2 + 4, h - LEVEL_LINE);
 }
 
 }  // namespace kabbit::form

@@ -7,12 +7,13 @@
 #include "data/MagicData.h"
 #include "ext/util/LibSort.h"
 #include "form/SubForm.h"
+#include "form/parts/Current.h"
+#include "form/parts/Lists.h"
+#include "form/parts/Texts.h"
 #include "game/Colors.h"
 #include "game/UserData.h"
 #include "library/ui/Motion.h"
-#include "main/AppData.h"
 #include "main/R.h"
-#include "surface/GameView.h"
 
 namespace kabbit::form {
 namespace {
@@ -25,10 +26,9 @@ constexpr int TITLE_HEIGHT = 20;
 constexpr int EXPLAIN_HEIGHT = 38;
 constexpr int FONT_SIZE = 9;
 constexpr int WRAP_WIDTH = 204;
-constexpr int LINE_STEP = 12;
 
-UserData& User() {
-    return *AppData::GetInstance().user_;
+RectF WithOverhang(const RectF& a) {
+    return {a.X - BOX_OVERHANG / 2, a.Y, a.W + BOX_OVERHANG, a.H};
 }
 
 void DrawPieceExplain(Graphics& g, const Equip& piece, float w, float h) {
@@ -37,20 +37,13 @@ void DrawPieceExplain(Graphics& g, const Equip& piece, float w, float h) {
     g.SetColor(colors::YELLOW);
     Lib::DrawString(g, FONT_SIZE, lockHint, w - 4, top, ANCHOR_RIGHT | ANCHOR_MIDDLE);
 
-    const std::string title = EquipTitle(piece.Model());
     const float room = w - 10 - Lib::StringWidth(g, FONT_SIZE, lockHint);
     g.SetColor(colors::WHITE);
-    Lib::DrawString(g, Lib::GetFontSize(g, FONT_SIZE, title, room), title, 4, top, ANCHOR_MIDDLE);
-
-    const std::string text = piece.Explain();
-    if (!MyFormBase::En()) {
-        const int size = Lib::GetFontSize(g, FONT_SIZE, text, WRAP_WIDTH);
-        return Lib::DrawString(g, size, text, 4, h * 3 / 4 - 1, ANCHOR_MIDDLE);
-    }
-    float y = h / 2 - 1;
-    for (const std::string& line : Lib::GetTextBlock(g, FONT_SIZE, text, WRAP_WIDTH)) {
-        Lib::DrawString(g, FONT_SIZE, line, 4, y, ANCHOR_MIDDLE);
-        y += LINE_STEP;
+    DrawFitted(g, FONT_SIZE, EquipTitle(piece.Model()), room, 4, top);
+    if (MyFormBase::En()) {
+        DrawWrapped(g, FONT_SIZE, piece.Explain(), WRAP_WIDTH, 4, h / 2 - 1);
+    } else {
+        DrawFitted(g, FONT_SIZE, piece.Explain(), WRAP_WIDTH, 4, h * 3 / 4 - 1);
     }
 }
 
@@ -112,40 +105,32 @@ std::shared_ptr<Equip> UpdateEquipGrid(MyFormBase& form, EquipGrid& grid) {
 }
 
 RectF EquipGridArea(EquipGrid& grid, float slideX) {
-    const GameView& view = GameView::GetInstance();
-    return grid.GetListArea(view.GameWidth / 2 + slideX, (view.GameHeight - grid.boxH_) / 2 - 4,
-                            ANCHOR_CENTER | ANCHOR_MIDDLE);
+    return CentredListArea(grid, slideX, grid.boxH_ / 2 + 4);
 }
 
-void DrawEquipGridTitle(Graphics& g, const RectF& a, Lib::FuncBox content) {
-    SubForm::DrawBox(g, a.X + a.W / 2, a.Y - 4, a.W + BOX_OVERHANG, TITLE_HEIGHT, content,
-                     ANCHOR_CENTER | ANCHOR_BOTTOM);
-}
-
-void DrawEquipGridCaption(Graphics& g, std::string_view text, float h) {
-    g.SetColor(colors::WHITE);
-    Lib::DrawString(g, FONT_SIZE, text, 8, h / 2, ANCHOR_MIDDLE);
+void DrawEquipGridTitle(Graphics& g, const RectF& a, std::string_view title, Lib::FuncBox content) {
+    DrawBoxAbove(g, WithOverhang(a), 4, TITLE_HEIGHT, [&](float w, float h) {
+        DrawLabel(g, FONT_SIZE, title, 8, h / 2);
+        content(w, h);
+    });
 }
 
 RectF DrawEnhanceEquipScroll(Graphics& g, const RectF& a, EquipGrid& scroll, bool isTouch, bool isMarker,
                              bool showHint) {
-    scroll.DrawList(g, a.X, a.Y, isMarker, isTouch, ANCHOR_LEFT, true);
-    scroll.DrawScrollBar(g, a.Right() + 1, a.Y, a.H);
+    DrawListRows(g, scroll, a, {.isMark = isMarker, .isTouch = isTouch, .backColor = true});
 
     const auto content = [&](float w, float h) {
         if (showHint) {
-            g.SetColor(colors::WHITE);
-            Lib::DrawString(g, "同じ種類で経験値2倍", w / 2, h / 2, ANCHOR_CENTER | ANCHOR_MIDDLE);
+            DrawLabel(g, 12, "同じ種類で経験値2倍", w / 2, h / 2, ANCHOR_CENTER);
         } else if (const auto piece = scroll.GetSelectItem()) {
             DrawPieceExplain(g, *piece, w, h);
         }
     };
-    return SubForm::DrawBox(g, a.X + a.W / 2, a.Bottom() + 3, a.W + BOX_OVERHANG, EXPLAIN_HEIGHT, content,
-                            ANCHOR_CENTER);
+    return DrawBoxBelow(g, WithOverhang(a), 3, EXPLAIN_HEIGHT, content);
 }
 
 void DrawEquipBox(Graphics& g, float w, float h, bool isSelect, const Equip& piece, bool isMatch) {
-    piece.Model().Draw(g, w / 2, h / 2 - 3, ANCHOR_CENTER | ANCHOR_MIDDLE);
+    piece.Model().Draw(g, w / 2, h / 2 - 3, CENTRED);
 
     if (piece.select_) {
         g.SetColor(colors::GREEN);
@@ -160,23 +145,24 @@ void DrawEquipBox(Graphics& g, float w, float h, bool isSelect, const Equip& pie
 
     DrawCellLevel(g, piece.lvo_.IsLvMax() ? R::Com::NumYellow() : R::Com::NumWhite(), piece.lvo_.lv_, w - 2, h - 2);
     if (piece.use_) R::Window::EquipState().Draw(g, 2, 2, EQUIP_STATE_IN_DECK);
-    if (piece.lock_) Lib::DrawMotion(g, R::Window::EquipState(), w - 2, 2, EQUIP_STATE_LOCKED, -1, ANCHOR_RIGHT);
+    if (piece.lock_)
+        Lib::DrawMotion(g, R::Window::EquipState(), w - 2, 2, EQUIP_STATE_LOCKED, Motion::ALL_LAYERS, ANCHOR_RIGHT);
 }
 
 void DrawCellLevel(Graphics& g, const Motion& digits, int level, float right, float foot) {
-    Lib::DrawMotion(g, R::Com::NumGreen(), 2, foot, Lib::GLYPH_LV, -1, ANCHOR_BOTTOM);
+    Lib::DrawMotion(g, R::Com::NumGreen(), 2, foot, Lib::GLYPH_LV, Motion::ALL_LAYERS, ANCHOR_BOTTOM);
     Lib::DrawNum(g, digits, level, right, foot, 0, ANCHOR_RIGHT | ANCHOR_BOTTOM);
 }
 
 Lib::LinkDraw BigLevel(int level) {
     Lib::LinkDraw row;
-    row.AddMotion(R::Com::NumGreen(), 0, 0, Lib::GLYPH_LV, -1, 0, BIG_LEVEL_SCALE)
+    row.AddMotion(R::Com::NumGreen(), 0, 0, Lib::GLYPH_LV, Motion::ALL_LAYERS, 0, BIG_LEVEL_SCALE)
         .AddNum(R::Com::NumWhite(), Lib::FormatString(level, 2), 0, 0, 0, BIG_LEVEL_SCALE);
     return row;
 }
 
 void DrawCellArrow(Graphics& g, float centerX) {
-    Lib::DrawMotion(g, R::Com::MiniArrow(), centerX, -2, 0, -1, ANCHOR_CENTER);
+    Lib::DrawMotion(g, R::Com::MiniArrow(), centerX, -2, 0, Motion::ALL_LAYERS, ANCHOR_CENTER);
 }
 
 }  // namespace kabbit::form

@@ -40,10 +40,8 @@ void PointOutModel(EquipGrid& grid, const EquipData* model);
 std::shared_ptr<Equip> UpdateEquipGrid(MyFormBase& form, EquipGrid& grid);
 /// Where the grid stands when it is `slideX` to the right of its place.
 RectF EquipGridArea(EquipGrid& grid, float slideX = 0);
-/// The title box above the grid's area `a`.
-void DrawEquipGridTitle(Graphics& g, const RectF& a, Lib::FuncBox content);
-/// The text at the left of that box, which is `h` high.
-void DrawEquipGridCaption(Graphics& g, std::string_view text, float h);
+/// The title box above the grid's area `a`. `content` draws what stands beside the title.
+void DrawEquipGridTitle(Graphics& g, const RectF& a, std::string_view title, Lib::FuncBox content);
 /// The grid with its scroll bar, and the box below it, which is returned. The box describes the selected piece or,
 /// with `showHint`, what makes a good material.
 RectF DrawEnhanceEquipScroll(Graphics& g, const RectF& a, EquipGrid& scroll, bool isTouch, bool isMarker,

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "data/EnemyModel.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/Lists.h"
+#include "form/parts/Texts.h"
 #include "game/Colors.h"
 #include "library/util/NumberText.h"
 #include "main/Xls.h"
@@ -16,7 +19,6 @@ constexpr int TITLE_HEIGHT = 20;
 constexpr int GAP = 2;
 constexpr int LABEL_SIZE = 9;
 constexpr int LABEL_INSET = 3;
-constexpr int BLINK_FRAMES = 20;
 
 /// The ids of the enemies that `e` brings onto the field, one level deep. Negative ids stand for none.
 std::vector<int> FollowersOf(const EnemyModel& e) {
@@ -72,31 +74,20 @@ void FigureGrid::DrawCellFrame(Graphics& g, int w, int h, bool isSelect) {
 }
 
 void FigureGrid::DrawUnknown(Graphics& g, int w, int h) {
-    g.SetColor(colors::WHITE);
-    Lib::DrawString(g, 16, "?", w / 2, h / 2, ANCHOR_CENTER | ANCHOR_MIDDLE);
+    DrawLabel(g, 16, "?", w / 2, h / 2, ANCHOR_CENTER);
 }
 
 void FigureGrid::DrawCellLabels(Graphics& g, int w, int number, bool isNew) const {
     g.SetColor(colors::WHITE);
     if (number >= 0) Lib::DrawShadowString(g, LABEL_SIZE, ToText(number), LABEL_INSET, LABEL_INSET, 0, colors::BLACK);
-    if (isNew && loopCounter_ / BLINK_FRAMES % 2 == 0) {
-        g.SetColor(colors::YELLOW);
-        Lib::DrawShadowString(g, LABEL_SIZE, "New", w - LABEL_INSET, LABEL_INSET, ANCHOR_RIGHT, colors::BLACK);
-    }
+    if (isNew) DrawNewMark(g, w - LABEL_INSET, LABEL_INSET, ANCHOR_RIGHT, loopCounter_);
 }
 
 void FigureGrid::DrawPage(Graphics& g, ScrollList& grid, std::string_view title, int infoHeight, Lib::FuncBox info) {
-    const int x = view_->GameWidth / 2 + SlideX();
-    const RectF area = grid.DrawList(g, x, GRID_TOP, false, true, ANCHOR_CENTER);
-    grid.DrawScrollBar(g, area.Right() + 1, area.Y, area.H);
-
-    const auto drawTitle = [&](float, float h) {
-        g.SetColor(colors::WHITE);
-        Lib::DrawString(g, title, 8, h / 2, ANCHOR_MIDDLE);
-    };
-    DrawBox(g, x, area.Y - GAP, area.W, TITLE_HEIGHT, drawTitle, ANCHOR_CENTER | ANCHOR_BOTTOM);
-    const RectF box = DrawBox(g, x, area.Bottom() + GAP, area.W, infoHeight, info, ANCHOR_CENTER);
-    button_->Draw(g, x, box.Bottom() + GAP, UIButton::Click(), 0, ANCHOR_CENTER);
+    const RectF area = grid.GetListArea(view_->GameWidth / 2 + SlideX(), GRID_TOP, ANCHOR_CENTER);
+    DrawListRows(g, grid, area, {.isMark = false});
+    DrawBoxAbove(g, area, GAP, TITLE_HEIGHT, [&](float, float h) { DrawLabel(g, 12, title, 8, h / 2); });
+    DrawButtonBelow(g, *button_, DrawBoxBelow(g, area, GAP, infoHeight, info), GAP);
 }
 
 }  // namespace kabbit::form

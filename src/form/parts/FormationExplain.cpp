@@ -12,12 +12,15 @@
 #include "ext/util/LibString.h"
 #include "ext/util/LinkDraw.h"
 #include "form/MyFormBase.h"
+#include "form/parts/Current.h"
 #include "form/parts/EquipGrid.h"
+#include "form/parts/Prices.h"
+#include "form/parts/StateChange.h"
+#include "form/parts/Texts.h"
 #include "game/Colors.h"
-#include "game/Point.h"
 #include "game/UserData.h"
+#include "library/ui/Motion.h"
 #include "library/util/NumberText.h"
-#include "main/AppData.h"
 #include "main/R.h"
 #include "main/Xls.h"
 
@@ -52,8 +55,7 @@ void DrawAbilityIcon(Graphics& g, const FighterModel& unit, int slot, float x, f
 }
 
 void DrawTitle(Graphics& g, std::string_view title, float h) {
-    g.SetColor(colors::WHITE);
-    Lib::DrawString(g, FONT_SIZE, title, MARGIN, h / 4, ANCHOR_MIDDLE);
+    DrawLabel(g, FONT_SIZE, title, MARGIN, h / 4);
 }
 
 void DrawCornerNote(Graphics& g, std::string_view note, float w) {
@@ -62,9 +64,8 @@ void DrawCornerNote(Graphics& g, std::string_view note, float w) {
 }
 
 void DrawText(Graphics& g, const UnitObj& entry, float w, float h) {
-    const std::string text = MyFormBase::LT(entry.Explain());
     g.SetColor(colors::WHITE);
-    Lib::DrawString(g, Lib::GetFontSize(g, FONT_SIZE, text, w - MARGIN), text, MARGIN, LowerLine(h), ANCHOR_MIDDLE);
+    DrawFitted(g, FONT_SIZE, entry.Explain(), w - MARGIN, MARGIN, LowerLine(h));
 }
 
 void DrawTextPage(Graphics& g, const UnitObj& entry, float w, float h) {
@@ -77,11 +78,11 @@ void DrawStates(Graphics& g, std::span<const float> values, const ChipModel* bui
     const float step = (w - 2 * STATES_LEFT) / 4 + 4;
     for (int i = 0; i < std::ssize(values); ++i) {
         const float x = STATES_LEFT + step * i;
-        const RectF icon =
-            building && i == 0
-                ? Lib::DrawMotion(g, R::Com::Icon(), x, LowerLine(h), building->type_, -1, ANCHOR_MIDDLE, 0.75f)
-                : Lib::DrawMotion(g, R::Com::StateIcon(), x, LowerLine(h), i, -1, ANCHOR_MIDDLE);
-        Lib::DrawNumF(g, R::Com::NumWhite(), values[i], icon.Right() + 4, LowerLine(h), ANCHOR_MIDDLE, 2);
+        const RectF icon = building && i == 0 ? Lib::DrawMotion(g, R::Com::Icon(), x, LowerLine(h), building->type_,
+                                                                Motion::ALL_LAYERS, ANCHOR_MIDDLE, 0.75f)
+                                              : Lib::DrawMotion(g, R::Com::StateIcon(), x, LowerLine(h), i,
+                                                                Motion::ALL_LAYERS, ANCHOR_MIDDLE);
+        Lib::DrawNumF(g, R::Com::NumWhite(), values[i], icon.Right() + 4, LowerLine(h), ANCHOR_MIDDLE, STATE_DECIMALS);
     }
 }
 
@@ -98,8 +99,7 @@ void DrawUnitTitle(Graphics& g, const FighterModel& unit, float h) {
         row.Add(2).AddText(g, colors::WHITE, size, "(" + attribute + ")");
     }
     if (const float ratio = unit.MoneyRatio(); ratio > 0) {
-        row.Add(2)
-            .AddMotion(R::Com::Icon(), 0, 1, Point::MONEY, -1, 0, 0.5f)
+        AddSmallCoin(row.Add(2), 1)
             .AddMotion(R::Com::NumWhite(), 0, DIGIT_DROP, Lib::GLYPH_TIMES)
             .AddNumF(R::Com::NumWhite(), ratio, 0, DIGIT_DROP, 0, 2);
     }
@@ -123,8 +123,7 @@ void DrawReach(Graphics& g, const FighterModel& unit, float w) {
 void DrawAbilities(Graphics& g, const FighterModel& unit, float w, float h) {
     const float y = LowerLine(h);
     if (!ShowsAbilities(unit)) {
-        g.SetColor(colors::WHITE);
-        Lib::DrawString(g, FONT_SIZE, "基礎Lv20以上でアビリティ習得", w / 2, y, ANCHOR_CENTER | ANCHOR_MIDDLE);
+        DrawLabel(g, FONT_SIZE, "基礎Lv20以上でアビリティ習得", w / 2, y, ANCHOR_CENTER);
         return;
     }
     constexpr int GAP = 3;
@@ -166,7 +165,7 @@ void DrawBuilding(Graphics& g, const UnitObj& entry, int page, float w, float h)
 void DrawPiece(Graphics& g, const UnitObj& entry, float w, float h) {
     const EquipData& model = entry.AsEquip()->Model();
     DrawTitle(g, EquipTitle(model), h);
-    const float total = AppData::GetInstance().user_->equipEffect_.GetValue(model.type_, model.subType_);
+    const float total = User().equipEffect_.GetValue(model.type_, model.subType_);
     if (model.IsMagic()) {
         DrawCornerNote(g, Lib::Replace("<0>回使用", model.Magic()->achieveCount_), w);
     } else if (total > 0) {

@@ -3,10 +3,11 @@
 #include "data/Gacha.h"
 #include "data/ItemData.h"
 #include "ext/util/Lib.h"
+#include "form/parts/Current.h"
+#include "form/parts/ItemList.h"
 #include "game/UserData.h"
 #include "library/util/Numeric.h"
 #include "main/AppData.h"
-#include "main/Xls.h"
 
 namespace kabbit::form {
 namespace {
@@ -26,21 +27,15 @@ int RollBonus() {
 }  // namespace
 
 int Fortune::MaxGachaCount() {
-    return Lib::Clamp(ToInt(AppData::GetInstance().user_->Ticket() / Gacha::Cost), 1, COUNT_MAX);
+    return Lib::Clamp(ToInt(User().Ticket() / Gacha::Cost), 1, COUNT_MAX);
 }
 
 std::vector<ItemData*> Fortune::OwnedTickets() {
-    std::vector<ItemData*> tickets;
-    for (ItemData& item : Xls::ItemDataList()) {
-        const bool isTicket = item.type_ == ItemData::TYPE_GACHA_MONEY || item.type_ == ItemData::TYPE_GACHA_RARE;
-        if (isTicket && item.Num() > 0) tickets.push_back(&item);
-    }
-    return tickets;
+    return OwnedItems({ItemData::TYPE_GACHA_MONEY, ItemData::TYPE_GACHA_RARE});
 }
 
 Fortune Fortune::Buy(int count) {
-    UserData& user = *AppData::GetInstance().user_;
-    user.SetTicket(user.Ticket() - count * Gacha::Cost);
+    User().SetTicket(User().Ticket() - count * Gacha::Cost);
     return {RollBonus(), count, false};
 }
 

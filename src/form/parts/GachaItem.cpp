@@ -8,7 +8,8 @@
 #include "data/ItemData.h"
 #include "data/TerrainModel.h"
 #include "form/SubForm.h"
-#include "form/parts/ListParts.h"
+#include "form/parts/Prices.h"
+#include "form/parts/Texts.h"
 #include "game/Colors.h"
 #include "library/graph/Graph.h"
 #include "library/util/NumberText.h"
@@ -70,7 +71,7 @@ bool GachaItem::Update() {
 
 void GachaItem::Draw(Graphics& g, float x, float y, float boxH) const {
     if (wait_ > 0) return;
-    Lib::AnchorPosF(x, y, CARD_SIZE, CARD_SIZE, ANCHOR_CENTER | ANCHOR_MIDDLE);
+    Lib::AnchorPosF(x, y, CARD_SIZE, CARD_SIZE, CENTRED);
     if (shown_) {
         DrawShown(g, x, y);
     } else {
@@ -90,7 +91,6 @@ void GachaItem::DrawUnfolding(Graphics& g, float left, float top, float boxH) co
 }
 
 void GachaItem::DrawShown(Graphics& g, float left, float top) const {
-    constexpr int CENTRED = ANCHOR_CENTER | ANCHOR_MIDDLE;
     const float x = left + CARD_SIZE / 2;
     const float barTop = top + CARD_SIZE - BORDER - BAR_HEIGHT;
     DrawPaper(g, get_.rare_, left, top, CARD_SIZE, BAR_HEIGHT);
@@ -125,9 +125,8 @@ void DrawPrizeRow(Graphics& g, const Get& prize, float w, float h) {
     Lib::DrawString(g, ROW_TEXT_SIZE, Gacha::RARE_LIST.at(prize.rare_), 4, middle, ANCHOR_MIDDLE);
 
     const auto drawTexts = [&](std::string_view name, std::string_view kind) {
-        g.SetColor(colors::WHITE);
-        Lib::DrawString(g, ROW_TEXT_SIZE, name, ROW_NAME_LEFT, middle, ANCHOR_MIDDLE);
-        Lib::DrawString(g, ROW_TEXT_SIZE, kind, w - 4, middle, ANCHOR_RIGHT | ANCHOR_MIDDLE);
+        DrawLabel(g, ROW_TEXT_SIZE, name, ROW_NAME_LEFT, middle);
+        DrawLabel(g, ROW_TEXT_SIZE, kind, w - 4, middle, ANCHOR_RIGHT);
     };
     switch (prize.type_) {
     case Get::TYPE_ITEM:

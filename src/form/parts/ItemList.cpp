@@ -1,10 +1,13 @@
 #include "form/parts/ItemList.h"
 
+#include <algorithm>
+
 #include "data/ItemData.h"
 #include "form/SubForm.h"
+#include "form/parts/Lists.h"
+#include "form/parts/Texts.h"
 #include "game/Colors.h"
 #include "main/Xls.h"
-#include "surface/GameView.h"
 
 namespace kabbit::form {
 namespace {
@@ -23,46 +26,43 @@ constexpr int WRAPPED_STEP = 11;
 
 void DrawExplain(Graphics& g, const std::string& text, float w, float h) {
     const float room = w - 2 * GAP;
-    const int size = Lib::GetFontSize(g, EXPLAIN_SIZE, text, room - 1);
     g.SetColor(colors::WHITE);
-    if (size == EXPLAIN_SIZE || !MyFormBase::En()) return Lib::DrawString(g, size, text, GAP, h / 2, ANCHOR_MIDDLE);
-
-    float y = h / 4;
-    for (const std::string& line : Lib::GetTextBlock(g, WRAPPED_SIZE, text, room)) {
-        Lib::DrawString(g, WRAPPED_SIZE, line, GAP, y, ANCHOR_MIDDLE);
-        y += WRAPPED_STEP;
+    if (MyFormBase::En() && Lib::StringWidth(g, EXPLAIN_SIZE, text) >= room) {
+        DrawWrapped(g, WRAPPED_SIZE, text, room, GAP, h / 4, WRAPPED_STEP);
+    } else {
+        DrawFitted(g, EXPLAIN_SIZE, text, room - 1, GAP, h / 2);
     }
 }
 
 }  // namespace
 
-ItemList& CreateItemList(MyFormBase& form, ItemListPtr& list, ItemRowDetail detail) {
+std::vector<ItemData*> OwnedItems(std::initializer_list<int> types) {
     std::vector<ItemData*> owned;
     for (ItemData& item : Xls::ItemDataList()) {
-        if (item.Num() > 0) owned.push_back(&item);
+        const bool isWanted = types.size() == 0 || std::ranges::find(types, item.type_) != types.end();
+        if (isWanted && item.Num() > 0) owned.push_back(&item);
     }
-    form.CreateScrollList(list, std::move(owned), ROWS_IN_VIEW, ROW_WIDTH, ROW_HEIGHT, ROW_HEIGHT);
+    return owned;
+}
+
+ItemList& CreateItemList(MyFormBase& form, ItemListPtr& list, ItemRowDetail detail) {
+    form.CreateScrollList(list, OwnedItems(), ROWS_IN_VIEW, ROW_WIDTH, ROW_HEIGHT, ROW_HEIGHT);
     list->emptyText_ = "アイテムがありません";
     list->SetRenderScroll([detail = std::move(detail)](Graphics& g, int w, int h, int, bool isSelect, ItemData* item) {
-        const auto content = [&](float rowW, float rowH) {
-            item->Draw(g, 2, rowH / 2, ANCHOR_MIDDLE);
-            g.SetColor(colors::WHITE);
-            Lib::DrawString(g, 10, item->Name(), 26, rowH / 2, ANCHOR_MIDDLE);
-            detail(g, *item, rowW, rowH, isSelect);
-        };
-        SubForm::DrawBox(g, 0, 0, w, h, content, ANCHOR_LEFT, isSelect);
+        DrawRowBox(g, w, h, isSelect);
+        item->Draw(g, 2, h / 2, ANCHOR_MIDDLE);
+        DrawLabel(g, 10, item->Name(), 26, h / 2);
+        detail(g, *item, w, h, isSelect);
     });
     return *list;
 }
 
 RectF DrawItemList(Graphics& g, ItemList& list, float slideX, bool isMark, Lib::FuncBox title) {
-    const GameView& view = GameView::GetInstance();
-    const float x = view.GameWidth / 2 + slideX;
-    const RectF area = list.GetListArea(x, (view.GameHeight - EXPLAIN_HEIGHT) / 2, ANCHOR_CENTER | ANCHOR_MIDDLE);
-    SubForm::DrawBox(g, x, area.Y - GAP, area.W, TITLE_HEIGHT, title, ANCHOR_CENTER | ANCHOR_BOTTOM);
-    list.DrawList(g, area.X, area.Y, isMark, true, ANCHOR_LEFT, true);
-    list.DrawScrollBar(g, area.Right() + 1, area.Y, area.H);
-    return DrawItemExplainBox(g, list.GetSelectItem(), x, area.Bottom() + GAP, area.W, EXPLAIN_HEIGHT);
+    const RectF area = CentredListArea(list, slideX, EXPLAIN_HEIGHT / 2);
+    DrawBoxAbove(g, area, GAP, TITLE_HEIGHT, title);
+    DrawListRows(g, list, area, {.isMark = isMark, .backColor = true});
+    return DrawItemExplainBox(g, list.GetSelectItem(), area.X + area.W / 2, area.Bottom() + GAP, area.W,
+                              EXPLAIN_HEIGHT);
 }
 
 RectF DrawItemExplainBox(Graphics& g, const ItemData* item, float x, float y, float w, float h) {
@@ -70,6 +70,13 @@ RectF DrawItemExplainBox(Graphics& g, const ItemData* item, float x, float y, fl
         if (item) DrawExplain(g, item->Explain(), boxW, boxH);
     };
     return SubForm::DrawBox(g, x, y, w, h, content, ANCHOR_CENTER);
+}
+
+void DrawItemButton(Graphics& g, const ItemData& item, float w, float h) {
+    const float middle = h / 2 - 1;
+    item.Draw(g, 8, middle, ANCHOR_MIDDLE, 0.5f);
+    DrawLabel(g, 9, item.Name(), 20, middle);
+    DrawLabel(g, 9, SubForm::LT("<0>個", item.Num()), w - 8, middle, ANCHOR_RIGHT);
 }
 
 Lib::LinkDraw& AddItemIcon(Lib::LinkDraw& row, const ItemData& item, int size) {

@@ -56,8 +56,8 @@ RectF NewUnitEffect::Draw(Graphics& g) const {
     const auto content = [&](float w, float h) {
         if (!flying) DrawCaptions(g, w, h);
     };
-    const RectF box = SubForm::DrawBox(g, view.GameWidth / 2 + slide, view.GameHeight / 2, BOX_SIZE, BOX_SIZE, content,
-                                       ANCHOR_CENTER | ANCHOR_MIDDLE);
+    const RectF box =
+        SubForm::DrawBox(g, view.GameWidth / 2 + slide, view.GameHeight / 2, BOX_SIZE, BOX_SIZE, content, CENTRED);
     DrawUnit(g, view.GameWidth / 2, box.Y + 0.75f * box.H);
     return box;
 }

@@ -4,9 +4,10 @@
 
 #include "data/FighterModel.h"
 #include "data/ShopData.h"
-#include "data/StageData.h"
 #include "ext/util/LibSort.h"
 #include "form/MyFormBase.h"
+#include "form/parts/Current.h"
+#include "form/parts/Texts.h"
 #include "game/Colors.h"
 #include "game/UserData.h"
 #include "library/util/NumberText.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr int TEXT_MARGIN = 6;
 constexpr int TEXT_SIZE = 9;
 constexpr int ENGLISH_TEXT_SIZE = 10;
-constexpr int LINE_STEP = 12;
 constexpr int PIPS_PER_ROW = 5;
 constexpr int UNLIT_PIP = Graphics::GetColorOfRGB(48, 64, 48);
 
@@ -31,14 +31,6 @@ void DrawTerm(Graphics& g, const ShopData& s, int totalDifficult, float right, f
     } else if (!s.CheckTermDifficult(totalDifficult)) {
         const std::string text = MyFormBase::LT("合計難易度") + " " + ToText(totalDifficult) + "/" + ToText(s.term_[1]);
         Lib::DrawString(g, TEXT_SIZE, text, right, y, ANCHOR_RIGHT | ANCHOR_MIDDLE);
-    }
-}
-
-void DrawWrapped(Graphics& g, const std::string& text, float y, float width) {
-    const int size = Lib::GetTextBlock(g, ENGLISH_TEXT_SIZE, text, width).size() > 2 ? TEXT_SIZE : ENGLISH_TEXT_SIZE;
-    for (const std::string& line : Lib::GetTextBlock(g, size, text, width)) {
-        Lib::DrawString(g, size, line, TEXT_MARGIN, y, ANCHOR_MIDDLE);
-        y += LINE_STEP;
     }
 }
 
@@ -60,19 +52,12 @@ std::vector<ShopData*> Listed() {
     return goods;
 }
 
-int TotalDifficult() {
-    int total = 0;
-    for (const StageData& stage : Xls::StageDataList()) total += stage.AchieveCount();
-    return total;
-}
-
 bool CanBuy(const ShopData& s, int totalDifficult) {
-    return s.CheckTermDifficult(totalDifficult) && s.find_ && !s.IsLvMax() &&
-           AppData::GetInstance().user_->Money() >= s.Cost();
+    return s.CheckTermDifficult(totalDifficult) && s.find_ && !s.IsLvMax() && User().Money() >= s.Cost();
 }
 
 void Buy(ShopData& s) {
-    UserData& user = *AppData::GetInstance().user_;
+    UserData& user = User();
     user.SetMoney(user.Money() - s.Cost());
     s.new_ = false;
     ++s.lv_;
@@ -87,19 +72,16 @@ void Buy(ShopData& s) {
 }
 
 void DrawExplain(Graphics& g, const ShopData& s, int totalDifficult, float w, float h) {
-    const bool english = MyFormBase::En();
-    const float nameY = h / 4 - (english ? 2 : 0);
-    DrawTerm(g, s, totalDifficult, w - TEXT_MARGIN, nameY);
-
-    g.SetColor(colors::WHITE);
-    Lib::DrawString(g, english ? ENGLISH_TEXT_SIZE : TEXT_SIZE, s.Name(), TEXT_MARGIN, nameY, ANCHOR_MIDDLE);
+    DrawTerm(g, s, totalDifficult, w - TEXT_MARGIN, h / 4);
     const std::string explain = s.Explain(true);
-    const float width = w - 2 * TEXT_MARGIN;
-    if (english) {
-        DrawWrapped(g, explain, h / 2, width);
+    const float room = w - 2 * TEXT_MARGIN;
+    if (MyFormBase::En()) {
+        const bool isLong = Lib::GetTextBlock(g, ENGLISH_TEXT_SIZE, explain, room).size() > 2;
+        DrawLabel(g, ENGLISH_TEXT_SIZE, s.Name(), TEXT_MARGIN, h / 4 - 2);
+        DrawWrapped(g, isLong ? TEXT_SIZE : ENGLISH_TEXT_SIZE, explain, room, TEXT_MARGIN, h / 2);
     } else {
-        Lib::DrawString(g, Lib::GetFontSize(g, TEXT_SIZE, explain, width), explain, TEXT_MARGIN, h * 3 / 4 - 1,
-                        ANCHOR_MIDDLE);
+        DrawLabel(g, TEXT_SIZE, s.Name(), TEXT_MARGIN, h / 4);
+        DrawFitted(g, TEXT_SIZE, explain, room, TEXT_MARGIN, h * 3 / 4 - 1);
     }
 }
 

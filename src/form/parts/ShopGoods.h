@@ -10,8 +10,6 @@ namespace kabbit::form::ShopGoods {
 /// The upgrades found so far with each type's together, then the units to hire by price, then what is sold out.
 std::vector<ShopData*> Listed();
 
-/// The sum of the highest difficulties cleared, which some goods ask for.
-int TotalDifficult();
 bool CanBuy(const ShopData& s, int totalDifficult);
 /// Pays for the next level, applies it and saves.
 void Buy(ShopData& s);

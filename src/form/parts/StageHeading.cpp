@@ -3,7 +3,11 @@
 #include "data/StageData.h"
 #include "ext/util/LibString.h"
 #include "ext/util/LinkDraw.h"
+#include "form/parts/Current.h"
+#include "form/parts/Texts.h"
 #include "game/Colors.h"
+#include "game/UserData.h"
+#include "library/util/NumberText.h"
 
 namespace kabbit::form {
 
@@ -22,7 +26,11 @@ void DrawStageHeading(Graphics& g, float w, float h, const StageData& stage) {
     }
     const float room = w - 2 * INSET - scores.Width() - GAP;
     g.SetColor(colors::WHITE);
-    Lib::DrawString(g, Lib::GetFontSize(g, SIZE, stage.Name(), room), stage.Name(), INSET, h / 2, ANCHOR_MIDDLE);
+    DrawFitted(g, SIZE, stage.Name(), room, INSET, h / 2);
+}
+
+std::string DifficultyText() {
+    return Lib::LT("難易度") + " " + ToText(User().enemyAddLv_) + "/" + ToText(UserData::EnemyAddLvMax());
 }
 
 }  // namespace kabbit::form

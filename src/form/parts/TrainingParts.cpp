@@ -2,12 +2,12 @@
 
 #include "data/FighterModel.h"
 #include "form/SubForm.h"
-#include "game/Colors.h"
+#include "form/parts/Lists.h"
+#include "form/parts/Texts.h"
 #include "library/graph/Graph.h"
 #include "library/util/Utf8.h"
 #include "main/AppData.h"
 #include "main/R.h"
-#include "surface/GameView.h"
 
 namespace kabbit::form {
 namespace {
@@ -19,15 +19,9 @@ constexpr int TITLE_SIZE = 10;
 
 }  // namespace
 
-RectF UnitListArea(ScrollList& list, float slideX) {
-    const GameView& view = GameView::GetInstance();
-    return list.GetListArea(view.GameWidth / 2 + slideX, view.GameHeight / 2, ANCHOR_CENTER | ANCHOR_MIDDLE);
-}
-
 void DrawUnitAndName(Graphics& g, const FighterModel& unit, float nameY) {
-    unit.DrawSample(g, UNIT_TEXT_LEFT / 2, UNIT_ROW_HEIGHT - 2, 0, 1);
-    g.SetColor(colors::WHITE);
-    Lib::DrawString(g, UNIT_TEXT_SIZE, unit.Name(), UNIT_TEXT_LEFT, nameY, ANCHOR_MIDDLE);
+    unit.DrawSample(g, UNIT_TEXT_LEFT / 2, StandardList::ROW_HEIGHT - 2, 0, 1);
+    DrawLabel(g, UNIT_TEXT_SIZE, unit.Name(), UNIT_TEXT_LEFT, nameY);
 }
 
 ReturnTitle::ReturnTitle() : text_(MyFormBase::LT(ReturnText)) {}
@@ -50,9 +44,8 @@ void ReturnTitle::Draw(Graphics& g, float x, float bottom, int w, int h) const {
     const auto content = [&](float boxW, float boxH) {
         if (step_ == Step::Growing) return;
         const int shown = step_ == Step::Typing ? frame_ / FRAMES_PER_CHARACTER : Utf8::Length(text_);
-        g.SetColor(colors::WHITE);
-        Lib::DrawString(g, TITLE_SIZE, Utf8::Substring(text_, 0, shown),
-                        (boxW - Lib::StringWidth(g, TITLE_SIZE, text_)) / 2, boxH / 2, ANCHOR_MIDDLE);
+        DrawLabel(g, TITLE_SIZE, Utf8::Substring(text_, 0, shown), (boxW - Lib::StringWidth(g, TITLE_SIZE, text_)) / 2,
+                  boxH / 2);
     };
     const int width = step_ == Step::Growing ? Graph::Easing(0, w, GROW_FRAMES, frame_, 100) : w;
     SubForm::DrawBox(g, x, bottom, width, h, content, ANCHOR_CENTER | ANCHOR_BOTTOM);

@@ -4,14 +4,15 @@
 #include "data/ItemData.h"
 #include "ext/util/LinkDraw.h"
 #include "form/SubForm.h"
-#include "form/parts/ListParts.h"
-#include "game/Colors.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/Current.h"
+#include "form/parts/ItemList.h"
+#include "form/parts/Texts.h"
 #include "game/UserData.h"
 #include "library/ui/Motion.h"
 #include "library/util/Numeric.h"
 #include "main/AppData.h"
 #include "main/R.h"
-#include "main/Xls.h"
 #include "surface/GameView.h"
 
 namespace kabbit::form {
@@ -28,40 +29,28 @@ constexpr int STRIP_GAP = 4;
 constexpr int DARKNESS = 168;
 constexpr int ROW_WIDTH = 160;
 
-std::vector<ItemData*> OwnedTrainingItems() {
-    std::vector<ItemData*> items;
-    for (ItemData& item : Xls::ItemDataList()) {
-        if (item.type_ == ItemData::TYPE_STRENGTH && item.Num() > 0) items.push_back(&item);
-    }
-    return items;
-}
-
-Stamina& PlayerStamina() {
-    return AppData::GetInstance().user_->stamina_;
-}
-
 void DrawStaminaRow(Graphics& g, float w, float h) {
     Lib::DrawMotion(g, R::Com::Stamina(), 8, h / 2, 0, Motion::ALL_LAYERS, ANCHOR_MIDDLE, 0.5f);
     Lib::DrawString(g, 9, "スタミナを使う", 20, h / 2 - 1, ANCHOR_MIDDLE);
 
     const Motion& white = R::Com::NumWhite();
     Lib::LinkDraw()
-        .AddNum(white, ToInt(PlayerStamina().Value()))
+        .AddNum(white, ToInt(User().stamina_.Value()))
         .AddMotion(R::Com::NumRed(), 0, 0, Lib::GLYPH_MINUS)
         .AddNum(R::Com::NumRed(), 1)
         .AddMotion(white, 0, 0, Lib::GLYPH_SLASH)
-        .AddNum(white, PlayerStamina().ValueMax())
+        .AddNum(white, User().stamina_.ValueMax())
         .Draw(g, w - 8, h / 2, white.GetBoundingRect(0).H, ANCHOR_RIGHT | ANCHOR_MIDDLE);
 }
 
 }  // namespace
 
 bool UseTrainingItem::HaveTrainingItem() {
-    return !OwnedTrainingItems().empty();
+    return !OwnedItems({ItemData::TYPE_STRENGTH}).empty();
 }
 
 UseTrainingItem::UseTrainingItem(FighterModel& fighter, MyFormBase& screen)
-    : fighter_(fighter), screen_(screen), items_(OwnedTrainingItems()) {
+    : fighter_(fighter), screen_(screen), items_(OwnedItems({ItemData::TYPE_STRENGTH})) {
     UIButton& rows = screen_.CreateButton(button_);
     rows.index_ = STAMINA_ROW;
     rows.SetSize(ROW_WIDTH, WideButtonHeight());
@@ -83,8 +72,8 @@ void UseTrainingItem::Touch(int row) {
     if (row == BackRow()) {
         end_ = true;
     } else if (row == STAMINA_ROW) {
-        if (PlayerStamina().value_ <= 0) return;
-        PlayerStamina().value_ -= 1;
+        if (User().stamina_.value_ <= 0) return;
+        User().stamina_.value_ -= 1;
         Shorten(MINUTES_PER_STAMINA);
     } else if (ItemData& item = ItemAt(row); item.Num() > 0) {
         item.SetNum(item.Num() - 1);
@@ -108,9 +97,8 @@ void UseTrainingItem::Draw(Graphics& g) {
         }
     };
     SubForm::FillDark(g, DARKNESS);
-    const RectF box =
-        SubForm::DrawBox(g, view.GameWidth / 2, view.GameHeight / 2, BOX_WIDTH,
-                         (BackRow() + 1) * pitch - ROW_GAP + 2 * BOX_PADDING, rows, ANCHOR_CENTER | ANCHOR_MIDDLE);
+    const RectF box = SubForm::DrawBox(g, view.GameWidth / 2, view.GameHeight / 2, BOX_WIDTH,
+                                       (BackRow() + 1) * pitch - ROW_GAP + 2 * BOX_PADDING, rows, CENTRED);
 
     const auto header = [&](float w, float) { DrawHeader(g, w); };
     const auto footer = [&](float, float) { DrawFooter(g); };
@@ -123,25 +111,23 @@ void UseTrainingItem::DrawRow(Graphics& g, float w, float h, int row) const {
     if (row == STAMINA_ROW) {
         DrawStaminaRow(g, w, h);
     } else if (row == BackRow()) {
-        Lib::DrawString(g, "戻る", w / 2, h / 2 - 1, ANCHOR_CENTER | ANCHOR_MIDDLE);
+        Lib::DrawString(g, "戻る", w / 2, h / 2 - 1, CENTRED);
     } else {
-        DrawOwnedItem(g, ItemAt(row), w, h);
+        DrawItemButton(g, ItemAt(row), w, h);
     }
 }
 
 void UseTrainingItem::DrawHeader(Graphics& g, float w) const {
     fighter_.DrawSample(g, 20, STRIP_HEIGHT, 0, 1);
-    g.SetColor(colors::WHITE);
-    Lib::DrawString(g, fighter_.Name(), 40, STRIP_HEIGHT / 2, ANCHOR_MIDDLE);
+    DrawLabel(g, 12, fighter_.Name(), 40, STRIP_HEIGHT / 2);
     Lib::DrawTime(g, fighter_.LvUpTime() / 1000, w - 8, STRIP_HEIGHT / 2 + 1, ANCHOR_RIGHT | ANCHOR_MIDDLE);
 }
 
 void UseTrainingItem::DrawFooter(Graphics& g) const {
     const int row = button_->index_;
     if (row == BackRow()) return;
-    g.SetColor(colors::WHITE);
-    Lib::DrawString(g, 10, row == STAMINA_ROW ? "トレーニング時間を30分短縮" : ItemAt(row).Explain(), 4,
-                    STRIP_HEIGHT / 2 - 1, ANCHOR_MIDDLE);
+    DrawLabel(g, 10, row == STAMINA_ROW ? "トレーニング時間を30分短縮" : ItemAt(row).Explain(), 4,
+              STRIP_HEIGHT / 2 - 1);
 }
 
 }  // namespace kabbit::form

@@ -1,20 +1,17 @@
-#include <algorithm>
-#include <array>
-
-#include "data/ChipModel.h"
-#include "data/EnemyModel.h"
-#include "data/FighterModel.h"
-#include "data/MagicData.h"
-#include "data/StageData.h"
 #include "ext/ui/Toast.h"
 #include "ext/util/Lib.h"
 #include "form/SubForm.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/Current.h"
+#include "form/parts/Goals.h"
+#include "form/parts/Lists.h"
+#include "form/parts/Texts.h"
 #include "game/Colors.h"
 #include "game/UserData.h"
+#include "library/ui/Motion.h"
 #include "library/util/NumberText.h"
 #include "main/AppData.h"
 #include "main/R.h"
-#include "main/Xls.h"
 
 namespace kabbit::form {
 namespace {
@@ -31,30 +28,6 @@ constexpr int ROW_STEP = 30;
 constexpr int ROW_FONT_SIZE = 10;
 constexpr int ROW_SIDE = 8;
 
-/// The goals in progress: those that can be claimed, then the rest, each by kind and id.
-std::vector<AchieveBase*> OpenGoals(UserData& user) {
-    std::vector<AchieveBase*> goals;
-    const auto addTable = [&goals](const auto& table) {
-        for (AchieveBase& record : table) {
-            if (record.open_) goals.push_back(&record);
-        }
-    };
-    addTable(Xls::ChipModelList());
-    addTable(Xls::FighterModelList());
-    addTable(Xls::MagicDataList());
-    for (EnemyModel& e : Xls::EnemyModelList()) {
-        if (e.open_ && e.RegistAchieve()) goals.push_back(&e);
-    }
-    addTable(Xls::StageDataList());
-    for (AchieveBase* counter : std::array<AchieveBase*, 5>{
-             &user.terrainAchieve_, &user.gasAchieve_, &user.waveAchieve_, &user.casketAchieve_, &user.aurenAchieve_}) {
-        if (counter->achieveCount_ != 0) goals.push_back(counter);
-    }
-    std::erase_if(goals, [](const AchieveBase* goal) { return goal->IsAchieveLvMax(); });
-    std::stable_partition(goals.begin(), goals.end(), [](const AchieveBase* goal) { return goal->IsAchieveTermOk(); });
-    return goals;
-}
-
 void DrawGoal(Graphics& g, const AchieveBase& goal, float h) {
     const std::vector<std::string> lines = Lib::Split(goal.AchieveExplain(), "<br>", true, true);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -66,13 +39,13 @@ void DrawGoal(Graphics& g, const AchieveBase& goal, float h) {
 void DrawProgress(Graphics& g, const AchieveBase& goal, float w, float h) {
     constexpr int RIGHT = ANCHOR_RIGHT | ANCHOR_MIDDLE;
     if (goal.IsAchieveLvMax()) {
-        g.DrawString("獲得済", w / 2, h / 2, ANCHOR_CENTER | ANCHOR_MIDDLE);
+        g.DrawString("獲得済", w / 2, h / 2, CENTRED);
     } else if (goal.IsAchieveTermOk()) {
         g.SetColor(colors::YELLOW);
         Lib::DrawString(g, ROW_FONT_SIZE, "受取る", w - 4, h / 4, RIGHT);
         const Lib::NumArea reward =
             Lib::DrawNum(g, R::Com::NumWhite(), goal.AchieveGetValue(), w - ROW_SIDE, h * 3 / 4, 0, RIGHT);
-        Lib::DrawMotion(g, R::Com::Taiyaki(), reward.X - 4, h * 3 / 4, 0, -1, RIGHT, 0.5f);
+        Lib::DrawMotion(g, R::Com::Taiyaki(), reward.X - 4, h * 3 / 4, 0, Motion::ALL_LAYERS, RIGHT, 0.5f);
     } else {
         const std::string count = ToText(goal.AchieveCount()) + "/" + ToText(goal.AchieveValue());
         Lib::DrawString(g, ROW_FONT_SIZE, count, w - ROW_SIDE, h / 2, RIGHT);
@@ -88,9 +61,9 @@ public:
 
 private:
     void InitAchieve() {
-        CreateScrollList(scrollList_, OpenGoals(*apdat_->user_), ROWS_IN_VIEW, ROW_WIDTH, ROW_HEIGHT, ROW_STEP)
+        CreateScrollList(scrollList_, OpenGoals(), ROWS_IN_VIEW, ROW_WIDTH, ROW_HEIGHT, ROW_STEP)
             .SetRenderScroll([](Graphics& g, int w, int h, int, bool isSelect, const AchieveBase* goal) {
-                DrawBox(g, 0, 0, w, h, nullptr, ANCHOR_LEFT, isSelect);
+                DrawRowBox(g, w, h, isSelect);
                 g.SetColor(colors::WHITE);
                 DrawGoal(g, *goal, h);
                 DrawProgress(g, *goal, w, h);
@@ -106,9 +79,8 @@ private:
     }
 
     void Claim(AchieveBase& goal) {
-        UserData& user = *apdat_->user_;
-        if (user.IsTicketMax()) return Toast::Add("これ以上獲得出来ません");
-        user.SetTicket(user.Ticket() + goal.AchieveGetValue());
+        if (User().IsTicketMax()) return Toast::Add("これ以上獲得出来ません");
+        User().SetTicket(User().Ticket() + goal.AchieveGetValue());
         ++goal.achieveLv_;
         apdat_->PlaySe(R::Sound::SND_SE_PI4);
         apdat_->SaveSystem();
@@ -121,14 +93,13 @@ private:
     void DrawAchieve(Graphics& g) {
         g.PushOrigin(LEFT + SlideX(), 0);
         const auto drawTitle = [&g](float w, float h) {
-            g.SetColor(colors::WHITE);
-            Lib::DrawString(g, "実績", 4, h / 2 - 1, ANCHOR_MIDDLE);
+            DrawLabel(g, 12, "実績", 4, h / 2 - 1);
             DrawTicket(g, w, h);
         };
         DrawBox(g, TITLE_WIDTH / 2, TITLE_TOP, TITLE_WIDTH, TITLE_HEIGHT, drawTitle, ANCHOR_CENTER);
-        const RectF area = scrollList_->DrawList(g, 0, LIST_TOP);
-        scrollList_->DrawScrollBar(g, area.Right() + 1, area.Y, area.H);
-        if (IsTopForm()) button_->Draw(g, area.X + area.W / 2, area.Bottom() + 6, UIButton::Click(), 0, ANCHOR_CENTER);
+        const RectF area = scrollList_->GetListArea(0, LIST_TOP);
+        DrawListRows(g, *scrollList_, area);
+        DrawButtonBelow(g, *button_, area, 6);
         g.PopOrigin();
     }
 

@@ -1,6 +1,10 @@
 #include "data/ShopData.h"
 #include "form/SubForm.h"
-#include "form/parts/ListParts.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/Current.h"
+#include "form/parts/Lists.h"
+#include "form/parts/Prices.h"
+#include "form/parts/Texts.h"
 #include "game/Colors.h"
 #include "game/UserData.h"
 #include "library/ui/Motion.h"
@@ -8,7 +12,6 @@
 #include "library/util/Numeric.h"
 #include "main/AppData.h"
 #include "main/R.h"
-#include "surface/GameView.h"
 
 namespace kabbit::form {
 namespace {
@@ -23,16 +26,12 @@ constexpr int EXPLAIN_HEIGHT = 44;
 constexpr int BOX_GAP = 3;
 constexpr int TEXT_MARGIN = 8;
 constexpr int TEXT_SIZE = 10;
-constexpr int LINE_STEP = 12;
 
 std::string ValueText(const Work& work, int type) {
     const float value = work.GetLvParam(type);
     switch (type) {
     case Work::Data::TYPE_ADD: return ToFixedText(value, 2);
-    case Work::Data::TYPE_SPEED: {
-        const int seconds = ToInt(value / 1000);
-        return ToText(seconds / 60) + ":" + Lib::FormatString(seconds % 60, 2, '0');
-    }
+    case Work::Data::TYPE_SPEED: return MinutesText(ToInt(value / 1000));
     default: return ToText(ToInt(value));
     }
 }
@@ -50,7 +49,7 @@ private:
         int place;
         int type;
 
-        Work& Place() const { return apdat_->user_->work_.at(place); }
+        Work& Place() const { return User().work_.at(place); }
     };
 
     void InitCarpenter() {
@@ -63,45 +62,39 @@ private:
 
         CreateScrollList(scrollList_, std::move(rows), ROWS_SHOWN, ROW_WIDTH, ROW_HEIGHT, ROW_STEP)
             .SetRenderScroll([](Graphics& g, int w, int h, int, bool, const Row& row) {
-                DrawBox(
-                    g, 0, 0, w, h, [&](float, float) { DrawRow(g, row, w, h); }, ANCHOR_LEFT, UIButton::Marker);
+                DrawRowBox(g, w, h, UIButton::Marker);
+                DrawRow(g, row, w, h);
             });
         CreateBackButton(backButton_);
     }
 
     void ProCarpenter() {
-        scrollList_->Update();
+        UpdateMarkedList(*scrollList_);
         const Row* row = scrollList_->GetSelectItem();
         if (!IsPushSelect() || !row) return;
 
-        UserData& user = *apdat_->user_;
         Work& work = row->Place();
-        const int cost = work.LvupCost(row->type);
-        if (work.IsLvMax(row->type) || user.Money() < cost) return;
-        user.SetMoney(user.Money() - cost);
+        if (work.IsLvMax(row->type) || !TryPay(work.LvupCost(row->type))) return;
         ++work.lv_[row->type];
         apdat_->PlaySe(R::Sound::SND_SE_PI4);
         apdat_->SaveSystem();
     }
 
     void DrawCarpenter(Graphics& g) {
-        const RectF list = scrollList_->GetListArea(view_->GameWidth / 2 + SlideX(), view_->GameHeight / 2 - LIST_RAISE,
-                                                    ANCHOR_CENTER | ANCHOR_MIDDLE);
+        const RectF list = CentredListArea(*scrollList_, SlideX(), LIST_RAISE);
         DrawListRows(g, *scrollList_, list);
-        DrawListTitle(g, list, BOX_GAP, TITLE_HEIGHT, "大工");
+        DrawMoneyTitle(g, list, BOX_GAP, TITLE_HEIGHT, "大工");
 
         const auto explain = [&](float w, float h) {
             if (const Row* row = scrollList_->GetSelectItem()) DrawExplain(g, *row, w, h);
         };
-        const RectF box = DrawBox(g, list.X, list.Bottom() + BOX_GAP, list.W, EXPLAIN_HEIGHT, explain, ANCHOR_LEFT);
-        DrawButtonBelow(g, *backButton_, box, BOX_GAP);
+        DrawButtonBelow(g, *backButton_, DrawBoxBelow(g, list, BOX_GAP, EXPLAIN_HEIGHT, explain), BOX_GAP);
     }
 
     static void DrawRow(Graphics& g, const Row& row, float w, float h) {
         const Work& work = row.Place();
         const std::string level = "Lv" + Lib::FormatString(work.lv_[row.type], 2);
-        g.SetColor(colors::WHITE);
-        Lib::DrawString(g, 11, level, 4, h / 2, ANCHOR_MIDDLE);
+        DrawLabel(g, 11, level, 4, h / 2);
 
         const RectF icon = Lib::DrawMotion(g, R::Com::WorkIcon(), Lib::StringWidth(g, 11, level) + 8, h / 2, row.place,
                                            Motion::ALL_LAYERS, ANCHOR_MIDDLE);
@@ -114,11 +107,7 @@ private:
         g.SetColor(colors::WHITE);
         const std::string_view explain = Work::Data::Explain()[row.type];
         if (En()) {
-            float y = h / 4 - 2;
-            for (const std::string& line : Lib::GetTextBlock(g, TEXT_SIZE, explain, w - 2 * TEXT_MARGIN)) {
-                Lib::DrawString(g, TEXT_SIZE, line, TEXT_MARGIN, y, ANCHOR_MIDDLE);
-                y += LINE_STEP;
-            }
+            DrawWrapped(g, TEXT_SIZE, explain, w - 2 * TEXT_MARGIN, TEXT_MARGIN, h / 4 - 2);
         } else {
             Lib::DrawString(g, TEXT_SIZE, explain, TEXT_MARGIN, h / 4, ANCHOR_MIDDLE);
         }

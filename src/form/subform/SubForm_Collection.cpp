@@ -10,6 +10,7 @@
 #include "data/TerrainModel.h"
 #include "ext/util/LibMath.h"
 #include "form/parts/FigureGrid.h"
+#include "form/parts/Texts.h"
 #include "game/Colors.h"
 #include "library/ui/Motion.h"
 #include "library/ui/ResourceManager.h"
@@ -201,8 +202,7 @@ private:
                 [&](const auto* record) {
                     const std::string bonus = BonusOf(*record);
                     const float room = w - 3 * INFO_SIDE - Lib::StringWidth(g, bonus);
-                    const int size = Lib::GetFontSize(g, NAME_SIZE, record->name_, room);
-                    Lib::DrawString(g, size, record->name_, INFO_SIDE, h / 2, ANCHOR_MIDDLE);
+                    DrawFitted(g, NAME_SIZE, record->name_, room, INFO_SIDE, h / 2);
                     Lib::DrawString(g, bonus, w - INFO_SIDE, h / 2, ANCHOR_RIGHT | ANCHOR_MIDDLE);
                 },
                 *figure);

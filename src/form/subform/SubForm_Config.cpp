@@ -2,6 +2,8 @@
 
 #include "ext/util/Lib.h"
 #include "form/SubForm.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/Texts.h"
 #include "game/Colors.h"
 #include "library/util/Language.h"
 #include "main/AppData.h"
@@ -88,20 +90,17 @@ private:
                 DrawRow(g, row, w, top + (ROW_HEIGHT + ROW_GAP) * row + ROW_HEIGHT / 2);
             }
         };
-        const RectF box =
-            DrawBox(g, x, view_->GameHeight / 2 - 12, WIDTH, HEIGHT, drawRows, ANCHOR_CENTER | ANCHOR_MIDDLE);
-        button_->Draw(g, x, box.Bottom() + 3, UIButton::Click(), 0, ANCHOR_CENTER);
+        const RectF box = DrawBox(g, x, view_->GameHeight / 2 - 12, WIDTH, HEIGHT, drawRows, CENTRED);
+        DrawButtonBelow(g, *button_, box, 3);
     }
 
     void DrawRow(Graphics& g, int row, float w, float y) {
         const Setting& setting = ConfigList.at(row);
-        g.SetColor(colors::WHITE);
-        Lib::DrawString(g, FONT_SIZE, setting.label, 4, y, ANCHOR_MIDDLE);
+        DrawLabel(g, FONT_SIZE, setting.label, 4, y);
         if (row == CONFIG_BGM || row == CONFIG_SE) {
             DrawLevel(g, setting.get(), y);
         } else {
-            Lib::DrawString(g, FONT_SIZE, ValueText(row, setting.get()), (w + LEFT_ARROW_END) / 2, y,
-                            ANCHOR_CENTER | ANCHOR_MIDDLE);
+            DrawLabel(g, FONT_SIZE, ValueText(row, setting.get()), (w + LEFT_ARROW_END) / 2, y, ANCHOR_CENTER);
         }
         UIButton& arrows = *configLR_.at(row);
         arrows.Draw(g, LEFT_ARROW_END, y, UIButton::Click(0, 0).Margin(10, 10, 2, 2), 0, ANCHOR_RIGHT | ANCHOR_MIDDLE);

@@ -1,7 +1,8 @@
 #include "form/SubForm.h"
-#include "game/Colors.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/Lists.h"
+#include "form/parts/Texts.h"
 #include "platform/Host.h"
-#include "surface/GameView.h"
 
 namespace kabbit::form {
 namespace {
@@ -38,14 +39,13 @@ std::vector<Credit> Credits() {
 }
 
 void DrawRow(Graphics& g, const Credit& credit, float h) {
-    g.SetColor(colors::WHITE);
     if (credit.isHeading) {
-        Lib::DrawString(g, credit.name, SIDE, h / 2, ANCHOR_MIDDLE);
+        DrawLabel(g, 12, credit.name, SIDE, h / 2);
     } else if (credit.address.empty()) {
-        Lib::DrawString(g, ROW_FONT_SIZE, credit.name, SIDE, h / 2, ANCHOR_MIDDLE);
+        DrawLabel(g, ROW_FONT_SIZE, credit.name, SIDE, h / 2);
     } else {
-        Lib::DrawString(g, ROW_FONT_SIZE, credit.name, SIDE, h / 4, ANCHOR_MIDDLE);
-        Lib::DrawString(g, ROW_FONT_SIZE, credit.address, SIDE, h * 3 / 4 - 1, ANCHOR_MIDDLE);
+        DrawLabel(g, ROW_FONT_SIZE, credit.name, SIDE, h / 4);
+        DrawLabel(g, ROW_FONT_SIZE, credit.address, SIDE, h * 3 / 4 - 1);
     }
 }
 
@@ -60,7 +60,7 @@ private:
     void InitCredit() {
         CreateScrollList(scrollList_, Credits(), ROWS_IN_VIEW, ROW_WIDTH, ROW_HEIGHT, ROW_HEIGHT)
             .SetRenderScroll([](Graphics& g, int w, int h, int, bool isSelect, const Credit& credit) {
-                DrawBox(g, 0, 0, w, h, nullptr, ANCHOR_LEFT, isSelect);
+                DrawRowBox(g, w, h, isSelect);
                 DrawRow(g, credit, h);
             });
         scrollList_->SetClipMargin(0, -1, 0, 0);
@@ -74,17 +74,13 @@ private:
     }
 
     void DrawCredit(Graphics& g) {
-        const int x = view_->GameWidth / 2 + SlideX();
-        const RectF area = scrollList_->GetListArea(x, view_->GameHeight / 2, ANCHOR_CENTER | ANCHOR_MIDDLE);
-        const auto drawTitle = [&g](float w, float h) {
-            g.SetColor(colors::WHITE);
-            Lib::DrawString(g, TITLE_FONT_SIZE, "クレジット", SIDE, h / 2, ANCHOR_MIDDLE);
-            Lib::DrawString(g, TITLE_FONT_SIZE, "URL先に移動できます", w - SIDE, h / 2, ANCHOR_RIGHT | ANCHOR_MIDDLE);
-        };
-        DrawBox(g, x, area.Y - GAP, area.W, TITLE_HEIGHT, drawTitle, ANCHOR_CENTER | ANCHOR_BOTTOM);
-        scrollList_->DrawList(g, area.X, area.Y, true, IsTopForm());
-        scrollList_->DrawScrollBar(g, area.Right() + 1, area.Y, area.H);
-        if (IsTopForm()) button_->Draw(g, x, area.Bottom() + GAP, UIButton::Click(), 0, ANCHOR_CENTER);
+        const RectF area = CentredListArea(*scrollList_, SlideX());
+        DrawBoxAbove(g, area, GAP, TITLE_HEIGHT, [&g](float w, float h) {
+            DrawLabel(g, TITLE_FONT_SIZE, "クレジット", SIDE, h / 2);
+            DrawLabel(g, TITLE_FONT_SIZE, "URL先に移動できます", w - SIDE, h / 2, ANCHOR_RIGHT);
+        });
+        DrawListRows(g, *scrollList_, area);
+        DrawButtonBelow(g, *button_, area, GAP);
     }
 
     ScrollListPtr<Credit> scrollList_;

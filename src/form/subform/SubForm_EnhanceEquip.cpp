@@ -7,8 +7,11 @@
 #include "ext/util/LibRandom.h"
 #include "form/SubForm.h"
 #include "form/parts/BlackSmithEffect.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/Current.h"
+#include "form/parts/Prices.h"
+#include "form/parts/Texts.h"
 #include "game/Colors.h"
-#include "game/Point.h"
 #include "game/UserData.h"
 #include "library/graph/Graph.h"
 #include "library/ui/Motion.h"
@@ -54,6 +57,10 @@ const Bonus* RollBonus() {
 enum Way { WAY_MELT, WAY_ITEMS };
 constexpr std::array<const char*, 2> EnhanceSelectList{"普通の強化", "アイテムで強化"};
 
+void DrawWay(Graphics& g, float w, float h, int way) {
+    DrawButtonFace(g, w, h, 10, EnhanceSelectList.at(way));
+}
+
 enum Action { ACTION_BACK, ACTION_START };
 
 /// The smithy: raises one piece by melting others into it.
@@ -67,26 +74,11 @@ public:
 private:
     enum class Step { ChooseWay, ChooseTarget, SlideToMaterials, ChooseMaterials, SlideBack, Feed };
 
-    static UserData& User() { return *apdat_->user_; }
-
     void InitEnhanceEquip() {
         openItemEnhance_ = ItemData::EquipLvup().Num() > 0;
         SetStep(openItemEnhance_ ? Step::ChooseWay : Step::ChooseTarget);
 
-        UIButton& ways = CreateButton(wayButton_);
-        ways.SetSize(R::Window::Button());
-        ways.Render = [](Graphics& g, float w, float h, int way) {
-            R::Window::Button().Draw(g, 0, 0, 0);
-            g.SetColor(colors::WHITE);
-            Lib::DrawString(g, 10, EnhanceSelectList.at(way), w / 2, h / 2 - 1, ANCHOR_CENTER | ANCHOR_MIDDLE);
-        };
-        ways.TouchEvent = [this](const UIButton::Value& v) {
-            if (v.o == WAY_ITEMS) {
-                Push(TYPE_ENHANCE_ITEM);
-            } else {
-                SetStep(Step::ChooseTarget);
-            }
-        };
+        CreateChoiceButton(*this, wayButton_, DrawWay, [this](int way) { ChooseWay(way); });
 
         ResetEquipMarks();
         CreateEquipGrid(*this, targets_, SortEquips()).onEvent_ = [this](const TouchEvent&) { showHint_ = false; };
@@ -148,6 +140,14 @@ private:
         }
     }
 
+    void ChooseWay(int way) {
+        if (way == WAY_ITEMS) {
+            Push(TYPE_ENHANCE_ITEM);
+        } else {
+            SetStep(Step::ChooseTarget);
+        }
+    }
+
     void ChooseTarget(const std::shared_ptr<Equip>& piece) {
         if (piece->lvo_.IsLvMax()) return Toast::Add(AT_MAXIMUM);
         selectEquip_ = piece;
@@ -185,8 +185,7 @@ private:
 
     void Start() {
         const int price = GetEquipCost();
-        if (price == 0 || User().Money() < price) return;
-        User().SetMoney(User().Money() - price);
+        if (price == 0 || !TryPay(price)) return;
 
         const EquipList melted = TakePickedEquips(*materials_);
         EquipList& rows = targets_->list_;
@@ -205,11 +204,11 @@ private:
         if (action == ACTION_BACK) return "戻る";
         const int price = GetEquipCost();
         if (price == 0) return "素材を選択";
-        Lib::LinkDraw()
-            .AddMotion(R::Com::Icon(), 0, 1, Point::MONEY, -1, 0, 0.5f)
-            .AddNum(User().Money() < price ? R::Com::NumRed() : R::Com::NumWhite(), price, 0, 2)
+        Lib::LinkDraw row;
+        AddSmallCoin(row, 1)
+            .AddNum(PriceDigits(price, User().Money()), price, 0, 2)
             .AddText(g, colors::WHITE, 10, "開始", 2)
-            .Draw(g, w / 2, h / 2 - 1, 10, ANCHOR_CENTER | ANCHOR_MIDDLE, 2);
+            .Draw(g, w / 2, h / 2 - 1, 10, CENTRED, 2);
         return std::nullopt;
     }
 
@@ -232,48 +231,30 @@ private:
         }
     }
 
-    /// Centred at `share` of the width of `box`, `gap` below it.
-    void DrawAction(Graphics& g, int action, const RectF& box, float share, int gap) {
-        actionButton_->Draw(g, box.X + box.W * share, box.Bottom() + gap, UIButton::Click(action).Margin(5, 5, gap, 5),
-                            action, ANCHOR_CENTER);
-    }
-
     void DrawWays(Graphics& g) {
-        constexpr int GAP = 12;
-        const int buttonHeight = R::Window::Button().GetBoundingRect(0).H;
-        const auto content = [&](float w, float h) {
-            const float top = (h - GAP) / 2 - buttonHeight;
-            for (const int way : {WAY_MELT, WAY_ITEMS}) {
-                wayButton_->Draw(g, w / 2, top + (buttonHeight + GAP) * way, UIButton::Click(way), way, ANCHOR_CENTER);
-            }
-        };
-        const RectF box = DrawBox(g, view_->GameWidth / 2 + SlideX(), view_->GameHeight / 2, 140, 100 - buttonHeight,
-                                  content, ANCHOR_CENTER | ANCHOR_MIDDLE);
-        DrawAction(g, ACTION_BACK, box, 0.5f, 3);
+        const RectF box = DrawChoiceBox(g, *wayButton_, EnhanceSelectList.size(), SlideX());
+        DrawButtonBelow(g, *actionButton_, box, 3, ACTION_BACK);
     }
 
     void DrawTargets(Graphics& g, int x) {
-        const bool isTouch = processStep_ == Step::ChooseTarget && IsTopForm();
+        const bool isTouch = processStep_ == Step::ChooseTarget;
         const RectF area = EquipGridArea(*targets_, x);
-        DrawEquipGridTitle(g, area, [&](float w, float h) {
-            DrawEquipGridCaption(g, "強化する装備の選択", h);
-            DrawMoney(g, w, h);
-        });
+        DrawEquipGridTitle(g, area, "強化する装備の選択", [&](float w, float h) { DrawMoney(g, w, h); });
         const RectF explain = DrawEnhanceEquipScroll(g, area, *targets_, isTouch, true, showHint_);
-        if (isTouch) DrawAction(g, ACTION_BACK, explain, 0.5f, 2);
+        if (isTouch) DrawButtonBelow(g, *actionButton_, explain, 2, ACTION_BACK);
     }
 
     void DrawMaterials(Graphics& g, int x) {
         const bool isTouch = processStep_ == Step::ChooseMaterials;
         const RectF area = EquipGridArea(*materials_, x);
-        DrawEquipGridTitle(g, area, [&](float w, float h) {
+        DrawEquipGridTitle(g, area, "", [&](float w, float h) {
             DrawPreview(g, h);
             DrawMoney(g, w, h);
         });
         const RectF explain = DrawEnhanceEquipScroll(g, area, *materials_, isTouch, false, false);
         if (!isTouch) return;
-        DrawAction(g, ACTION_BACK, explain, 0.25f, 2);
-        DrawAction(g, ACTION_START, explain, 0.75f, 2);
+        DrawButtonBelow(g, *actionButton_, explain, 2, ACTION_BACK, 0.25f);
+        DrawButtonBelow(g, *actionButton_, explain, 2, ACTION_START, 0.75f);
     }
 
     /// The target, and what the picked materials would make of it.
@@ -308,17 +289,16 @@ private:
         const int x = view_->GameWidth / 2;
         const int width = feed.Opening(FEED_WIDTH, 100);
         const RectF box = DrawBox(
-            g, x, view_->GameHeight / 2, width, FEED_HEIGHT, [&](float w, float h) { feed.Draw(g, w, h); },
-            ANCHOR_CENTER | ANCHOR_MIDDLE);
+            g, x, view_->GameHeight / 2, width, FEED_HEIGHT, [&](float w, float h) { feed.Draw(g, w, h); }, CENTRED);
 
         const auto title = [&](float w, float h) {
             if (!feed.IsOpen()) return;
             const std::string text = LT("<0>の強化", selectEquip_->Model().Name());
             g.SetColor(colors::WHITE);
-            Lib::DrawString(g, Lib::GetFontSize(g, 10, text, w - 6), text, w / 2, h / 2, ANCHOR_CENTER | ANCHOR_MIDDLE);
+            DrawFitted(g, 10, text, w - 6, w / 2, h / 2, CENTRED);
         };
         DrawBox(g, x, box.Y - 6, width, 24, title, ANCHOR_CENTER | ANCHOR_BOTTOM);
-        if (feed.IsDone()) DrawAction(g, ACTION_BACK, box, 0.5f, 6);
+        if (feed.IsDone()) DrawButtonBelow(g, *actionButton_, box, 6, ACTION_BACK);
     }
 
     Step processStep_ = Step::ChooseTarget;

@@ -3,12 +3,14 @@
 #include "data/EquipData.h"
 #include "data/ItemData.h"
 #include "form/SubForm.h"
+#include "form/parts/Buttons.h"
 #include "form/parts/EquipGrid.h"
 #include "form/parts/ItemList.h"
 #include "game/Colors.h"
 #include "game/Equip.h"
 #include "library/graph/Graph.h"
 #include "library/ui/Canvas.h"
+#include "library/ui/Motion.h"
 #include "main/AppData.h"
 #include "main/R.h"
 #include "surface/GameView.h"
@@ -83,8 +85,7 @@ private:
 
     void DrawPieces(Graphics& g) {
         const RectF area = EquipGridArea(*scrollList_);
-        DrawEquipGridTitle(g, area, [&](float w, float h) {
-            DrawEquipGridCaption(g, "強化する装備の選択", h);
+        DrawEquipGridTitle(g, area, "強化する装備の選択", [&](float w, float h) {
             Lib::LinkDraw row;
             AddItemIcon(row, Item(), ICON_SIZE)
                 .AddMotion(R::Com::NumWhite(), 0, DIGIT_DROP, Lib::GLYPH_TIMES)
@@ -92,8 +93,7 @@ private:
                 .Draw(g, w - 8, h / 2, ICON_SIZE, ANCHOR_RIGHT | ANCHOR_MIDDLE);
         });
         const RectF explain = DrawEnhanceEquipScroll(g, area, *scrollList_, true, true, false);
-        backButton_->Draw(g, explain.X + explain.W / 2, explain.Bottom() + 2, UIButton::Click().Margin(5, 5, 2, 5), 0,
-                          ANCHOR_CENTER);
+        DrawButtonBelow(g, *backButton_, explain, 2);
     }
 
     void DrawQuantity(Graphics& g) {
@@ -101,13 +101,10 @@ private:
             DrawTarget(g, w, h);
             DrawCounter(g, w, h);
         };
-        const RectF box = DrawBox(g, view_->GameWidth / 2, view_->GameHeight / 2 - 10, BOX_WIDTH, BOX_HEIGHT, content,
-                                  ANCHOR_CENTER | ANCHOR_MIDDLE);
-        for (const int action : {ACTION_BACK, ACTION_ENHANCE}) {
-            const float x = box.X + box.W * (action == ACTION_BACK ? 0.25f : 0.75f);
-            actionButton_->Draw(g, x, box.Bottom() + 10, UIButton::Click(action).Margin(5, 5, 5, 5), action,
-                                ANCHOR_CENTER);
-        }
+        const RectF box =
+            DrawBox(g, view_->GameWidth / 2, view_->GameHeight / 2 - 10, BOX_WIDTH, BOX_HEIGHT, content, CENTRED);
+        DrawButtonBelow(g, *actionButton_, box, 10, ACTION_BACK, 0.25f);
+        DrawButtonBelow(g, *actionButton_, box, 10, ACTION_ENHANCE, 0.75f);
     }
 
     void DrawTarget(Graphics& g, float w, float h) const {
@@ -117,15 +114,15 @@ private:
         if (target_->lvo_.IsLvMax()) {
             row.Add(4).AddText(g, colors::YELLOW, 12, "Max", 0, -1);
         } else {
-            row.AddMotion(R::Com::NumGreen(), 0, 0, Lib::GLYPH_PLUS, -1, 0, BIG_LEVEL_SCALE)
+            row.AddMotion(R::Com::NumGreen(), 0, 0, Lib::GLYPH_PLUS, Motion::ALL_LAYERS, 0, BIG_LEVEL_SCALE)
                 .AddNum(R::Com::NumGreen(), levels_, 0, 0, 0, BIG_LEVEL_SCALE);
         }
-        row.Draw(g, w / 2 - 4, h - 40, 7, ANCHOR_CENTER | ANCHOR_MIDDLE);
+        row.Draw(g, w / 2 - 4, h - 40, 7, CENTRED);
 
         for (const int age : lvupAges_) {
             const float y = h - 60 + Graph::Easing(0, -33, LVUP_FRAMES, age, 100);
             g.SetColor(colors::YELLOW, Graph::Easing(255, 0, LVUP_FRAMES, age, 0));
-            Lib::DrawString(g, "LVUP!!", w / 2, y, ANCHOR_CENTER | ANCHOR_MIDDLE);
+            Lib::DrawString(g, "LVUP!!", w / 2, y, CENTRED);
         }
     }
 
@@ -137,7 +134,7 @@ private:
             .AddNum(StockDigits(), levels_, 0, DIGIT_DROP)
             .AddMotion(R::Com::NumWhite(), 0, DIGIT_DROP, Lib::GLYPH_SLASH)
             .AddNum(R::Com::NumWhite(), Item().Num(), 0, DIGIT_DROP)
-            .Draw(g, w / 2, h - 12, ICON_SIZE, ANCHOR_CENTER | ANCHOR_MIDDLE);
+            .Draw(g, w / 2, h - 12, ICON_SIZE, CENTRED);
         DrawLRArrow(g, w / 2 - 60, h - 12, 110, true, false, true);
     }
 

@@ -8,15 +8,19 @@
 #include "ext/ui/Toast.h"
 #include "ext/util/LibSort.h"
 #include "form/SubForm.h"
+#include "form/menu/MenuBadges.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/Current.h"
 #include "form/parts/EquipGrid.h"
 #include "form/parts/FormationExplain.h"
+#include "form/parts/Lists.h"
+#include "form/parts/Texts.h"
 #include "game/Colors.h"
 #include "game/MenuItem.h"
 #include "game/PlayerData.h"
 #include "game/UserData.h"
 #include "library/ui/Motion.h"
 #include "library/util/NumberText.h"
-#include "main/AppData.h"
 #include "main/R.h"
 #include "main/Xls.h"
 #include "surface/GameView.h"
@@ -35,6 +39,7 @@ constexpr int TABS_LEFT = 47;
 constexpr int TAB_FOOT = 14;
 constexpr int LIST_FROM_BOTTOM = 63;
 constexpr int EXPLAIN_HEIGHT = 26;
+constexpr int BUTTON_GAP = 3;
 
 /// A slot's button value is this times its row, plus its place in the row.
 constexpr int ROW_VALUE = 100;
@@ -53,7 +58,6 @@ public:
 private:
     using Entry = std::shared_ptr<UnitObj>;
 
-    static UserData& User() { return *apdat_->user_; }
     static DeckManager& Decks() { return User().deckManager_; }
     static Rect SlotSize() { return R::Field::ItemBox().GetBoundingRect(0); }
 
@@ -145,7 +149,7 @@ private:
     void ProFormation() {
         CheckFormationPageMax();
         User().UpdateEquipEffect(force_);
-        scrollList_->Update();
+        UpdateMarkedList(*scrollList_);
         if (!IsPushSelect()) return;
 
         touchedSlot_ = NO_SLOT;
@@ -207,17 +211,15 @@ private:
         const RectF box = DrawBox(
             g, view_->GameWidth / 2, BOX_TOP, BOX_WIDTH, BOX_HEIGHT, [&](float w, float h) { DrawContent(g, w, h); },
             ANCHOR_CENTER);
-        const auto drawAction = [&](int action, float x, int anchor) {
-            actionButton_->Draw(g, x, box.Bottom() + 3, UIButton::Click(action).Margin(5, 5, 10, 5), action, anchor);
-        };
         if (ShopData::OpenPicture()) {
             int place = 0;
             for (const int action : {ACTION_PICTURE, ACTION_PAGE, ACTION_LEAVE}) {
-                drawAction(action, box.X + 0.34f * box.W * place++ - 2, ANCHOR_LEFT);
+                actionButton_->Draw(g, box.X + 0.34f * box.W * place++ - 2, box.Bottom() + BUTTON_GAP,
+                                    RoomyClick(action), action);
             }
         } else {
-            drawAction(ACTION_PAGE, box.X + box.W / 4, ANCHOR_CENTER);
-            drawAction(ACTION_LEAVE, box.X + box.W * 3 / 4, ANCHOR_CENTER);
+            DrawButtonBelow(g, *actionButton_, box, BUTTON_GAP, RoomyClick(ACTION_PAGE), 0.25f);
+            DrawButtonBelow(g, *actionButton_, box, BUTTON_GAP, RoomyClick(ACTION_LEAVE), 0.75f);
         }
     }
 
@@ -241,24 +243,12 @@ private:
             ANCHOR_CENTER | ANCHOR_BOTTOM);
     }
 
-    static bool HasNews(int row) {
-        if (row == FORCE_EQUIPS) {
-            const auto& pieces = User().equips_;
-            return std::any_of(pieces.begin(), pieces.end(), [](const auto& piece) { return piece->new_; });
-        }
-        for (const FighterModel& unit : Xls::FighterModelList()) {
-            if (unit.open_ && unit.new_) return true;
-        }
-        return false;
-    }
-
     void DrawRow(Graphics& g, int row, float x, float y) {
         Lib::FillHorizontalRect(g, x, y, 100, ROW_LABEL_HEIGHT, Graphics::GetColorOfRGB(96, 96, 96),
                                 Graphics::GetColorOfRGB(96, 96, 96, 0));
-        const bool hasNews = HasNews(row);
+        const bool hasNews = row == FORCE_UNITS ? MenuBadges::HasNewUnit() : MenuBadges::HasNewEquip();
         const float middle = y + ROW_LABEL_HEIGHT / 2;
-        g.SetColor(colors::WHITE);
-        Lib::DrawString(g, 9, row == FORCE_UNITS ? "Kabbit" : "装備", x + (hasNews ? 18 : 2), middle, ANCHOR_MIDDLE);
+        DrawLabel(g, 9, row == FORCE_UNITS ? "Kabbit" : "装備", x + (hasNews ? 18 : 2), middle);
         if (hasNews) DrawNew(g, x + 2, middle, ANCHOR_MIDDLE, 8, "NEW", false);
 
         for (int place = 0; place < std::ssize(force_[row]); ++place) {
@@ -280,9 +270,7 @@ private:
         g.PushBlendColor(focused ? colors::WHITE : Graphics::GetColorOfRGB(128, 128, 128));
         R::Window::Tab().Draw(g, 0, 0, focused ? 0 : 1);
         g.PopBlendColor();
-        g.SetColor(colors::WHITE);
-        Lib::DrawString(g, 10, LT("セット <0>", deck + 1), w / 2, h / 2 + (focused ? 0 : 2),
-                        ANCHOR_CENTER | ANCHOR_MIDDLE);
+        DrawLabel(g, 10, LT("セット <0>", deck + 1), w / 2, h / 2 + (focused ? 0 : 2), ANCHOR_CENTER);
     }
 
     void DrawSlot(Graphics& g, float w, float h, int slot) const {
@@ -310,7 +298,7 @@ private:
         bool badge = false;
         if (const auto piece = unit->AsEquip()) {
             badge = NoteShown(*piece, isSelect);
-            piece->Model().Draw(g, w / 2, h / 2, ANCHOR_CENTER | ANCHOR_MIDDLE);
+            piece->Model().Draw(g, w / 2, h / 2, CENTRED);
             DrawCellLevel(g, R::Com::NumWhite(), piece->lvo_.lv_, w - 2, foot);
         } else {
             if (FighterModel* fighter = unit->AsFighter()) {

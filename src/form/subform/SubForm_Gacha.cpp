@@ -7,10 +7,14 @@
 #include "data/ShopData.h"
 #include "ext/util/Lib.h"
 #include "form/SubForm.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/Current.h"
 #include "form/parts/Fortune.h"
 #include "form/parts/GachaFont.h"
 #include "form/parts/GachaItem.h"
-#include "form/parts/ListParts.h"
+#include "form/parts/Lists.h"
+#include "form/parts/Prices.h"
+#include "form/parts/Texts.h"
 #include "game/Colors.h"
 #include "game/UserData.h"
 #include "library/graph/Graph.h"
@@ -61,7 +65,6 @@ public:
 private:
     enum class Step { Idle, Shaking, Banner, Dealing, Dealt, ListOpening, List };
 
-    static UserData& User() { return *apdat_->user_; }
     static int CountOf(int kind) { return kind == DRAW_SINGLE ? 1 : Fortune::MaxGachaCount(); }
 
     void InitGacha() {
@@ -71,20 +74,17 @@ private:
             actionButton_, [](Graphics&, int action, float, float) { return action == ACTION_BACK ? "戻る" : "次へ"; },
             [this](const UIButton::Value&) { Act(); });
 
-        UIButton& draws = CreateButton(drawButton_);
-        draws.SetSize(R::Window::Button());
-        draws.Render = DrawOffer;
-        draws.TouchEvent = [this](const UIButton::Value& v) {
-            const int count = CountOf(v.o);
+        CreateChoiceButton(*this, drawButton_, DrawOffer, [this](int kind) {
+            const int count = CountOf(kind);
             if (User().Ticket() >= count * Gacha::Cost) Reveal(Fortune::Buy(count));
-        };
+        });
 
         CreateActionButton(ticketButton_, "チケット", [this](const UIButton::Value&) {
             Push(CreateGachaTicket([this](ItemData& ticket) { Reveal(Fortune::Redeem(ticket)); }));
         });
     }
 
-    void Start(Step step) {
+    void SetStep(Step step) {
         processStep_ = step;
         frame_ = 0;
     }
@@ -99,20 +99,20 @@ private:
         }
         CreateScrollList(scrollList_, std::move(fortune.prizes_), ROWS_SHOWN, ROW_WIDTH, ROW_HEIGHT, ROW_HEIGHT)
             .SetRenderScroll([](Graphics& g, int w, int h, int, bool, const Get& prize) {
-                DrawBox(g, 0, 0, w, h, nullptr, ANCHOR_LEFT);
+                DrawRowBox(g, w, h);
                 DrawPrizeRow(g, prize, w, h);
             });
-        Start(Step::Shaking);
+        SetStep(Step::Shaking);
     }
 
     void Act() {
         if (processStep_ == Step::Idle) {
             Back();
         } else if (processStep_ == Step::Dealt) {
-            Start(Step::ListOpening);
+            SetStep(Step::ListOpening);
         } else if (processStep_ == Step::List) {
             gachaMoney_.Set(gachaMoney_.NextValue(), User().Money());
-            Start(Step::Idle);
+            SetStep(Step::Idle);
         }
     }
 
@@ -123,7 +123,7 @@ private:
         case Step::Dealt: break;
         case Step::Shaking: Shake(); break;
         case Step::Banner:
-            if (!gachaFont_->Update()) Start(Step::Dealing);
+            if (!gachaFont_->Update()) SetStep(Step::Dealing);
             break;
         case Step::Dealing: Deal(); break;
         case Step::ListOpening:
@@ -137,23 +137,22 @@ private:
         if (frame_ == 0) apdat_->PlaySe(R::Sound::SND_SE_ROULETTEEND);
         if (++frame_ <= SHAKE_FRAMES) return;
         if (gachaBonusRate_ == Fortune::NO_BONUS) {
-            Start(Step::Dealing);
+            SetStep(Step::Dealing);
         } else {
             gachaFont_.emplace(gachaBonusRate_, LT("お金 <0>倍ボーナス！！", Fortune::BonusRate[gachaBonusRate_].rate));
-            Start(Step::Banner);
+            SetStep(Step::Banner);
         }
     }
 
     void Deal() {
         bool moving = false;
         for (GachaItem& card : gachaItems_) moving |= card.Update();
-        if (++frame_ > FADE_FRAMES && !moving) Start(Step::Dealt);
+        if (++frame_ > FADE_FRAMES && !moving) SetStep(Step::Dealt);
     }
 
     void DrawGacha(Graphics& g) {
         const auto title = [&](float w, float h) {
-            g.SetColor(colors::WHITE);
-            Lib::DrawString(g, "おみくじ", 4, h / 2, ANCHOR_MIDDLE);
+            DrawLabel(g, 12, "おみくじ", 4, h / 2);
             DrawTicket(g, w, h);
         };
         const RectF stall = DrawFortuneStall(g, SlideX(), title, [&](float w, float h) { DrawStage(g, w, h); });
@@ -167,12 +166,11 @@ private:
         }
     }
 
-    void DrawIdleButtons(Graphics& g, RectF above) {
-        if (std::ranges::any_of(gachaTicket_, [](const ItemData* ticket) { return ticket->Num() > 0; })) {
-            above.W /= 2;
-            DrawButtonBelow(g, *ticketButton_, {above.Right(), above.Y, above.W, above.H}, 2);
-        }
-        DrawButtonBelow(g, *actionButton_, above, 2, ACTION_BACK);
+    void DrawIdleButtons(Graphics& g, const RectF& stall) {
+        const bool hasTicket =
+            std::ranges::any_of(gachaTicket_, [](const ItemData* ticket) { return ticket->Num() > 0; });
+        DrawButtonBelow(g, *actionButton_, stall, 2, ACTION_BACK, hasTicket ? 0.25f : 0.5f);
+        if (hasTicket) DrawButtonBelow(g, *ticketButton_, stall, 2, 0, 0.75f);
     }
 
     void DrawStage(Graphics& g, float w, float h) {
@@ -187,7 +185,7 @@ private:
             break;
         case Step::Banner:
             DrawFlash(g, w, h, 255);
-            gachaFont_->Draw(g, w / 2, h / 2, w, h, ANCHOR_CENTER | ANCHOR_MIDDLE);
+            gachaFont_->Draw(g, w / 2, h / 2, w, h, CENTRED);
             break;
         case Step::Dealing:
             g.PushClip(0, 0, w, h);
@@ -214,12 +212,12 @@ private:
     }
 
     static void DrawFortuneBox(Graphics& g, float x, float middle) {
-        Lib::DrawMotion(g, R::Com::Gacha(), x, middle - 12, FORTUNE_BOX_FRAME, Motion::ALL_LAYERS,
-                        ANCHOR_CENTER | ANCHOR_MIDDLE, FORTUNE_BOX_SCALE);
+        Lib::DrawMotion(g, R::Com::Gacha(), x, middle - 12, FORTUNE_BOX_FRAME, Motion::ALL_LAYERS, CENTRED,
+                        FORTUNE_BOX_SCALE);
         g.SetColor(colors::BLACK);
         float y = middle - 28;
         for (const std::string& character : Lib::Split(LT(BOX_LABEL), " ")) {
-            Lib::DrawString(g, character, x, y, ANCHOR_CENTER | ANCHOR_MIDDLE);
+            Lib::DrawString(g, character, x, y, CENTRED);
             y += 12;
         }
     }
@@ -244,8 +242,7 @@ private:
         constexpr int ANCHOR = ANCHOR_RIGHT | ANCHOR_MIDDLE;
         const int price = CountOf(kind) * Gacha::Cost;
         R::Window::Button().Draw(g, 0, 0, 0);
-        g.SetColor(colors::WHITE);
-        Lib::DrawString(g, LT("<0>回", CountOf(kind)), 8, h / 2 - 1, ANCHOR_MIDDLE);
+        DrawLabel(g, 12, LT("<0>回", CountOf(kind)), 8, h / 2 - 1);
         const float left = Lib::DrawNum(g, PriceDigits(price, User().Ticket()), price, w - 8, h / 2, 0, ANCHOR).X;
         Lib::DrawMotion(g, R::Com::Taiyaki(), left - 1, h / 2, 0, Motion::ALL_LAYERS, ANCHOR, 0.5f);
     }
@@ -256,8 +253,9 @@ private:
         g.FillRect(0, 0, w, h);
         if (gachaBonusRate_ == Fortune::NO_BONUS) return;
         g.SetColor(Fortune::BonusRate[gachaBonusRate_].color, alpha);
-        for (int inset = 0; inset < BONUS_BORDER; ++inset)
+        for (int inset = 0; inset < BONUS_BORDER; ++inset) {
             g.DrawRect(inset, inset, w - 1 - 2 * inset, h - 1 - 2 * inset);
+        }
     }
 
     void DrawCards(Graphics& g, float w, float h) const {
@@ -271,7 +269,7 @@ private:
         const bool isOpen = processStep_ == Step::List;
         const int height = Graph::Easing(0, ROWS_SHOWN * ROW_HEIGHT + 2 * LIST_PADDING, LIST_OPEN_FRAMES, frame_, 100);
         const RectF box = DrawBox(g, view_->GameWidth / 2, view_->GameHeight / 2, ROW_WIDTH + 2 * LIST_PADDING - 1,
-                                  height, nullptr, ANCHOR_CENTER | ANCHOR_MIDDLE);
+                                  height, nullptr, CENTRED);
         const RectF list = scrollList_->DrawList(
             g, {box.X + LIST_PADDING, box.Y + LIST_PADDING, ROW_WIDTH, box.H - 2 * LIST_PADDING}, false, isOpen);
         if (!isOpen) return;

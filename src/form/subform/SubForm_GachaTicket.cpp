@@ -1,8 +1,11 @@
 #include "data/ItemData.h"
 #include "form/SubForm.h"
+#include "form/parts/Buttons.h"
 #include "form/parts/Fortune.h"
 #include "form/parts/GachaItem.h"
-#include "form/parts/ListParts.h"
+#include "form/parts/ItemList.h"
+#include "form/parts/Lists.h"
+#include "form/parts/Texts.h"
 #include "game/Colors.h"
 
 namespace kabbit::form {
@@ -27,13 +30,13 @@ private:
         CreateScrollList(scrollList_, Fortune::OwnedTickets(), ROWS_SHOWN, ROW_WIDTH, height, height + ROW_GAP)
             .SetRenderScroll([](Graphics& g, int w, int h, int, bool, const ItemData* ticket) {
                 DrawWideButton(g, w);
-                DrawOwnedItem(g, *ticket, w, h);
+                DrawItemButton(g, *ticket, w, h);
             });
         CreateBackButton(backButton_);
     }
 
     void ProGachaTicket() {
-        scrollList_->Update();
+        UpdateMarkedList(*scrollList_);
         ItemData* ticket = scrollList_->GetSelectItem();
         if (!IsPushSelect() || !ticket) return;
         chosen_(*ticket);
@@ -41,16 +44,13 @@ private:
     }
 
     void DrawGachaTicket(Graphics& g) {
-        const auto title = [&](float, float h) {
-            g.SetColor(colors::WHITE);
-            Lib::DrawString(g, "チケットを使う", 4, h / 2, ANCHOR_MIDDLE);
-        };
+        const auto title = [&](float, float h) { DrawLabel(g, 12, "チケットを使う", 4, h / 2); };
         const RectF stall = DrawFortuneStall(g, 0, title, [&](float w, float h) { DrawTickets(g, w, h); });
         DrawButtonBelow(g, *backButton_, stall, 2);
     }
 
     void DrawTickets(Graphics& g, float w, float h) {
-        const RectF list = scrollList_->DrawList(g, w / 2, h / 2 - 6, true, true, ANCHOR_CENTER | ANCHOR_MIDDLE);
+        const RectF list = scrollList_->DrawList(g, w / 2, h / 2 - 6, true, true, CENTRED);
         scrollList_->DrawScrollBar(g, list.Right() + 1, list.Y - 1, list.H);
         if (const ItemData* ticket = scrollList_->GetSelectItem()) {
             g.SetColor(colors::WHITE);

@@ -1,4 +1,7 @@
 #include "form/SubForm.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/Lists.h"
+#include "form/parts/Texts.h"
 #include "game/Colors.h"
 #include "library/util/NumberText.h"
 #include "main/AppData.h"
@@ -44,14 +47,10 @@ private:
     void DrawInfo(Graphics& g) {
         const RectF box = DrawBox(
             g, view_->GameWidth / 2, view_->GameHeight / 2, WIDTH, HEIGHT, [&g](float w, float) { DrawNotice(g, w); },
-            ANCHOR_CENTER | ANCHOR_MIDDLE);
-        const auto drawTitle = [&g](float, float h) {
-            g.SetColor(colors::WHITE);
-            Lib::DrawString(g, "お知らせ", INSET, h / 2, ANCHOR_MIDDLE);
-        };
-        const int x = view_->GameWidth / 2;
-        DrawBox(g, x, box.Y - 2, box.W - 2, TITLE_HEIGHT, drawTitle, ANCHOR_CENTER | ANCHOR_BOTTOM);
-        button_->Draw(g, x, box.Bottom() + 3, UIButton::Click(), 0, ANCHOR_CENTER);
+            CENTRED);
+        const auto drawTitle = [&g](float, float h) { DrawLabel(g, 12, "お知らせ", INSET, h / 2); };
+        DrawBoxAbove(g, {box.X, box.Y, WIDTH, HEIGHT}, 2, TITLE_HEIGHT, drawTitle);
+        DrawButtonBelow(g, *button_, box, 3);
     }
 
     ButtonPtr button_;

@@ -2,10 +2,14 @@
 #include "data/ShopData.h"
 #include "ext/ui/Toast.h"
 #include "form/SubForm.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/Current.h"
 #include "form/parts/ItemList.h"
 #include "form/parts/MailGetEffect.h"
+#include "form/parts/Texts.h"
 #include "game/Colors.h"
 #include "game/UserData.h"
+#include "library/ui/Motion.h"
 #include "library/util/Numeric.h"
 #include "main/AppData.h"
 #include "main/R.h"
@@ -47,8 +51,6 @@ public:
     }
 
 private:
-    static UserData& User() { return *apdat_->user_; }
-
     void InitItemBox() {
         CreateItemList(*this, scrollList_, DrawStock);
         CreateBackButton(button_);
@@ -108,13 +110,11 @@ private:
 
     void DrawItemBox(Graphics& g) {
         const RectF explain = DrawItemList(g, *scrollList_, SlideX(), true, [&](float w, float h) {
-            g.SetColor(colors::WHITE);
-            Lib::DrawString(g, FONT_SIZE, "アイテムBOX", MARGIN, h / 2, ANCHOR_MIDDLE);
+            DrawLabel(g, FONT_SIZE, "アイテムBOX", MARGIN, h / 2);
             if (const ItemData* item = scrollList_->GetSelectItem()) DrawUse(g, *item, w, h);
             mailGetEffects_.Draw(g, w, h);
         });
-        button_->Draw(g, explain.X + explain.W / 2, explain.Bottom() + 4, UIButton::Click().Margin(5, 5, 4, 5), 0,
-                      ANCHOR_CENTER);
+        DrawButtonBelow(g, *button_, explain, 4);
     }
 
     /// What the item would fill, or where it can be used.
@@ -129,7 +129,7 @@ private:
             constexpr int DIGIT_DROP = 5;
             const Stamina& stamina = User().stamina_;
             Lib::LinkDraw()
-                .AddMotion(R::Com::Stamina(), 0, 0, 0, -1, 2)
+                .AddMotion(R::Com::Stamina(), 0, 0, 0, Motion::ALL_LAYERS, 2)
                 .AddNum(R::Com::NumWhite(), ToInt(stamina.Value()), 0, DIGIT_DROP)
                 .AddMotion(R::Com::NumGreen(), 0, DIGIT_DROP, Lib::GLYPH_PLUS)
                 .AddNum(R::Com::NumGreen(), item.StaminaValue(), 0, DIGIT_DROP)

@@ -1,6 +1,7 @@
 #include "data/FighterModel.h"
 #include "form/SubForm.h"
-#include "form/parts/ListParts.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/Lists.h"
 #include "form/parts/TrainingParts.h"
 #include "library/graph/Graph.h"
 #include "library/ui/Graphics.h"
@@ -29,10 +30,10 @@ private:
     void InitLvupList() {
         if (std::ssize(fighters_) <= SINGLE_REPORTS_MAX) return;
         processStep_ = Step::Title;
-        CreateUnitList(*this, scrollList_, fighters_)
+        StandardList::Create(*this, scrollList_, fighters_)
             .SetRenderScroll([](Graphics& g, int w, int h, int, bool, const FighterModel* unit) {
-                DrawBox(
-                    g, 0, 0, w, h, [&](float, float) { DrawRow(g, *unit, w, h); }, ANCHOR_LEFT);
+                DrawRowBox(g, w, h);
+                DrawRow(g, *unit, w, h);
             });
         CreateActionButton(button_, "戻る", [this](const UIButton::Value&) { ApplyAll(); });
     }
@@ -72,15 +73,16 @@ private:
     void DrawLvupList(Graphics& g) {
         if (processStep_ == Step::OneByOne) return;
         AddSelectArea(g);
-        RectF list = UnitListArea(*scrollList_);
-        title_.Draw(g, list.X + list.W / 2, list.Y - UNIT_LIST_GAP, UNIT_ROW_WIDTH, UNIT_LIST_TITLE_HEIGHT);
+        RectF list = CentredListArea(*scrollList_);
+        title_.Draw(g, list.X + list.W / 2, list.Y - StandardList::GAP, StandardList::ROW_WIDTH,
+                    StandardList::TITLE_HEIGHT);
 
         if (processStep_ == Step::Unrolling) {
             list.H = Graph::Easing(0, list.H, UNROLL_FRAMES, frame_, 100);
             scrollList_->DrawList(g, list, false, false);
         } else if (processStep_ == Step::Shown) {
             DrawListRows(g, *scrollList_, list);
-            DrawButtonBelow(g, *button_, list, UNIT_LIST_GAP);
+            DrawButtonBelow(g, *button_, list, StandardList::GAP);
         }
     }
 

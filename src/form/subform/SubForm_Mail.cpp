@@ -9,29 +9,27 @@
 #include "data/TerrainModel.h"
 #include "ext/ui/Toast.h"
 #include "form/SubForm.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/Current.h"
 #include "form/parts/ItemList.h"
+#include "form/parts/Lists.h"
 #include "form/parts/MailGetEffect.h"
+#include "form/parts/Texts.h"
 #include "game/Colors.h"
 #include "game/UserData.h"
 #include "library/ui/Canvas.h"
+#include "library/ui/Motion.h"
 #include "library/util/NumberText.h"
 #include "main/AppData.h"
 #include "main/R.h"
 #include "main/Xls.h"
-#include "surface/GameView.h"
 
 namespace kabbit::form {
 namespace {
 
-constexpr int ROWS_IN_VIEW = 4;
-constexpr int ROW_WIDTH = 220;
-constexpr int ROW_HEIGHT = 28;
-constexpr int ROW_STEP = 30;
 constexpr int ROW_FONT_SIZE = 9;
 constexpr int ROW_SIDE = 4;
 constexpr int ROW_EDGE = 3;
-constexpr int TITLE_HEIGHT = 22;
-constexpr int GAP = 6;
 
 /// The top and the bottom line of a row.
 using Lines = std::array<std::string, 2>;
@@ -54,7 +52,7 @@ Lines SouvenirLines(Graphics& g, const Mail& mail) {
     if (mail.get_.type_ == Get::TYPE_TICKET) bought = Lib::Replace("たい焼きを買ってきた", name);
     if (mail.get_.type_ == Get::TYPE_ITEM) bought = Lib::Replace("アイテムを買ってきた", name);
     // In English the second line is the whole sentence, name and all.
-    if (MyFormBase::En() && !bought.empty()) return Wrap(g, bought, 0.6f * ROW_WIDTH);
+    if (MyFormBase::En() && !bought.empty()) return Wrap(g, bought, 0.6f * StandardList::ROW_WIDTH);
     return {Lib::Replace("<0>がトレーニング帰りに", name), bought};
 }
 
@@ -62,7 +60,7 @@ Lines StageClearLines(Graphics& g, const Mail& mail) {
     const std::string text =
         Lib::Replace(mail.arg_.at(2) != 0 ? "<0>の<1>を初めてクリア" : "<0>の<1>をクリア",
                      Xls::StageDataList()[mail.arg_[0]].Name(), "Stage" + ToText(mail.arg_[1] + 1));
-    return MyFormBase::En() ? Wrap(g, text, 0.75f * ROW_WIDTH) : Lines{text};
+    return MyFormBase::En() ? Wrap(g, text, 0.75f * StandardList::ROW_WIDTH) : Lines{text};
 }
 
 Lines FigureLines(const std::string& name) {
@@ -91,7 +89,7 @@ void DrawReward(Graphics& g, const Get& get, float w, float h) {
                    0.5f);
     } else if (get.type_ == Get::TYPE_TICKET) {
         const Lib::NumArea amount = Lib::DrawNum(g, R::Com::NumWhite(), get.value_, right, h - ROW_EDGE, 0, CORNER);
-        Lib::DrawMotion(g, R::Com::Taiyaki(), amount.X - 4, h - 2, 0, -1, CORNER, 0.5f);
+        Lib::DrawMotion(g, R::Com::Taiyaki(), amount.X - 4, h - 2, 0, Motion::ALL_LAYERS, CORNER, 0.5f);
     }
 }
 
@@ -113,13 +111,11 @@ public:
     }
 
 private:
-    static UserData& User() { return *apdat_->user_; }
-
     void InitMail() {
-        auto& list = CreateScrollList(scrollList_, User().mail_, ROWS_IN_VIEW, ROW_WIDTH, ROW_HEIGHT, ROW_STEP);
+        auto& list = StandardList::Create(*this, scrollList_, User().mail_);
         list.SetRenderScroll([](Graphics& g, int w, int h, int, bool isSelect, const Mail& mail) {
-            DrawBox(
-                g, 0, 0, w, h, [&](float rowW, float rowH) { DrawRow(g, mail, rowW, rowH); }, ANCHOR_LEFT, isSelect);
+            DrawRowBox(g, w, h, isSelect);
+            DrawRow(g, mail, w, h);
         });
         list.emptyText_ = "メールがありません";
         list.SetClipMargin(0, 0, 0, 1);
@@ -154,21 +150,17 @@ private:
     }
 
     void DrawMail(Graphics& g) {
-        const int x = view_->GameWidth / 2 + SlideX();
-        const RectF area = scrollList_->GetListArea(x, view_->GameHeight / 2, ANCHOR_CENTER | ANCHOR_MIDDLE);
-        DrawBox(
-            g, x, area.Y - GAP, area.W, TITLE_HEIGHT, [&](float w, float h) { DrawTitle(g, w, h); },
-            ANCHOR_CENTER | ANCHOR_BOTTOM);
-        scrollList_->DrawList(g, area.X, area.Y, true, true, ANCHOR_LEFT, true);
-        scrollList_->DrawScrollBar(g, area.Right() + 1, area.Y, area.H);
-        button_->Draw(g, x, area.Bottom() + GAP, UIButton::Click().Margin(5, 5, 5, 5), 0, ANCHOR_CENTER);
+        const RectF area = CentredListArea(*scrollList_, SlideX());
+        DrawBoxAbove(g, area, StandardList::GAP, StandardList::TITLE_HEIGHT,
+                     [&](float w, float h) { DrawTitle(g, w, h); });
+        DrawListRows(g, *scrollList_, area, {.backColor = true});
+        DrawButtonBelow(g, *button_, area, StandardList::GAP);
     }
 
     /// Beside the title stands how much of the selected reward the player already has.
     void DrawTitle(Graphics& g, float w, float h) {
         constexpr int SIZE = 10;
-        g.SetColor(colors::WHITE);
-        Lib::DrawString(g, SIZE, "メール", 8, h / 2, ANCHOR_MIDDLE);
+        DrawLabel(g, SIZE, "メール", 8, h / 2);
 
         const Mail* mail = scrollList_->GetSelectItem();
         if (const ItemData* item = mail ? ItemOf(mail->get_) : nullptr) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "data/Gacha.h"
 #include "data/ShopData.h"
 #include "data/StageData.h"
 #include "ext/util/Lib.h"
@@ -12,6 +13,8 @@
 #include "form/menu/MenuParts.h"
 #include "form/menu/SavedGame.h"
 #include "form/menu/StartStage.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/Current.h"
 #include "game/Colors.h"
 #include "game/UserData.h"
 #include "library/graph/Graph.h"
@@ -39,7 +42,6 @@ constexpr int ICON_STEP = 34;
 constexpr int ICON_DROP = 60;
 constexpr int HOME_X = 146;
 constexpr int HOME_Y = 26;
-constexpr int TICKETS_PER_FORTUNE = 100;
 
 bool IsOffered(int menuId) {
     switch (menuId) {
@@ -114,7 +116,7 @@ private:
         allClear_ = OpenStages();
         if (const std::optional<SavedGame> saved = SavedGame::Find()) savedGame_.emplace(*saved);
         SetMenuNew();
-        apdat_->user_->InitPointAnime(true);
+        User().InitPointAnime(true);
         SetMainStage(-1);
         SetMainMenuScrollList(-1);
         for (const int icon : underIds) AddEntry(underMenu_, icon);
@@ -133,7 +135,7 @@ private:
         button.Render = [](Graphics& g, float w, float h, int) {
             DrawButtonDisc(g, colors::RED);
             g.SetColor(colors::BLACK);
-            Lib::DrawString(g, 8, "debug", w / 2, h / 2, ANCHOR_CENTER | ANCHOR_MIDDLE);
+            Lib::DrawString(g, 8, "debug", w / 2, h / 2, CENTRED);
         };
         button.TouchEvent = [this](const UIButton::Value&) { Push(std::make_shared<DebugForm>()); };
     }
@@ -188,9 +190,9 @@ private:
             S::System::Int::SetVer111Info(1);
             apdat_->SaveSystem();
         }
-        std::optional<StampSheet>& card = apdat_->user_->dailyStampSheet_;
+        std::optional<StampSheet>& card = User().dailyStampSheet_;
         if (card && Lib::DateNowValue() > card->lastGetTime_) return CreateStampSheet(*card);
-        return apdat_->user_->CheckLvupEnd();
+        return User().CheckLvupEnd();
     }
 
     void ChooseRow(int menuId) {
@@ -235,7 +237,7 @@ private:
         if (IsOnlyBackdrop()) return;
 
         const bool touchable = IsTopForm() && !startStage_;
-        DrawStatusBar(g, *apdat_->user_, menuPointFrame_);
+        DrawStatusBar(g, User(), menuPointFrame_);
         if (const int alpha = Graph::Easing(0, 255, Menu::MAX, menuPointFrame_, 100); alpha > 0) {
             g.PushAlpha(alpha);
             home_.Draw(g, HOME_X, HOME_Y, touchable);
@@ -267,7 +269,7 @@ private:
         const int last = static_cast<int>(underMenu_.size()) - 1;
         for (int i = 0; i <= last; ++i) {
             if (underMenu_[i].type_ == UnderPhoto && !allClear_) continue;
-            const std::optional command = UIButton::Click(0, i).Margin(5, 5, 10, 5);
+            const std::optional command = RoomyClick(i);
             underButton_->Draw(g, view_->GameWidth - MARGIN - ICON_STEP * (last - i), view_->GameHeight - MARGIN,
                                touchable ? command : std::nullopt, i, ANCHOR_RIGHT | ANCHOR_BOTTOM);
         }
@@ -282,8 +284,8 @@ private:
 
     int BadgeCount(int icon) const {
         switch (icon) {
-        case UnderGacha: return ToInt(apdat_->user_->Ticket() / TICKETS_PER_FORTUNE);
-        case UnderMail: return static_cast<int>(apdat_->user_->mail_.size());
+        case UnderGacha: return ToInt(User().Ticket() / Gacha::Cost);
+        case UnderMail: return static_cast<int>(User().mail_.size());
         case UnderAchieve: return achieveCount_;
         case UnderItem: return itemCount_;
         default: return 0;

@@ -1,7 +1,10 @@
 #include "data/StageData.h"
 #include "form/GetNetScore.h"
 #include "form/SubForm.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/Lists.h"
 #include "form/parts/StageHeading.h"
+#include "form/parts/Texts.h"
 #include "game/Colors.h"
 #include "library/util/NumberText.h"
 #include "surface/GameView.h"
@@ -54,27 +57,19 @@ private:
     }
 
     void DrawNetRank(Graphics& g) {
-        const int x = view_->GameWidth / 2;
         const RectF box = Lib::DrawBox(
-            g, x, view_->GameHeight / 2, WIDTH, ROWS_IN_VIEW * ROW_HEIGHT,
-            [&](float w, float h) { DrawScores(g, w, h); }, ANCHOR_CENTER | ANCHOR_MIDDLE);
-        DrawBox(
-            g, x, box.Y - GAP, box.W, TITLE_HEIGHT, [&](float w, float h) { DrawStageHeading(g, w, h, stageData_); },
-            ANCHOR_CENTER | ANCHOR_BOTTOM);
-        button_->Draw(g, x, box.Bottom() + GAP, UIButton::Click(), 0, ANCHOR_CENTER);
+            g, view_->GameWidth / 2, view_->GameHeight / 2, WIDTH, ROWS_IN_VIEW * ROW_HEIGHT,
+            [&](float w, float h) { DrawScores(g, w, h); }, CENTRED);
+        DrawBoxAbove(g, box, GAP, TITLE_HEIGHT, [&](float w, float h) { DrawStageHeading(g, w, h, stageData_); });
+        DrawButtonBelow(g, *button_, box, GAP);
     }
 
     void DrawScores(Graphics& g, float w, float h) {
         g.SetColor(0, 0, 0, 96);
         g.FillRect(0, 0, w, h);
-        if (scrollList_) {
-            const RectF area = scrollList_->DrawList(g, w / 2, h / 2, false, true, ANCHOR_CENTER | ANCHOR_MIDDLE);
-            scrollList_->DrawScrollBar(g, area.Right() + 1, area.Y, area.H);
-            return;
-        }
-        g.SetColor(colors::WHITE);
-        Lib::DrawString(g, CONNECTING[loopCounter_ / DOT_FRAMES % CONNECTING.size()],
-                        (w - Lib::StringWidth(g, CONNECTING.back())) / 2, h / 2, ANCHOR_MIDDLE);
+        if (scrollList_) return DrawListRows(g, *scrollList_, {0, 0, w, h}, {.isMark = false});
+        DrawLabel(g, 12, CONNECTING[loopCounter_ / DOT_FRAMES % CONNECTING.size()],
+                  (w - Lib::StringWidth(g, CONNECTING.back())) / 2, h / 2);
     }
 
     StageData& stageData_;

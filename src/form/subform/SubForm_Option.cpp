@@ -3,9 +3,11 @@
 #include "form/GameForm.h"
 #include "form/SubForm.h"
 #include "form/battle/Panels.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/Current.h"
+#include "form/parts/StageHeading.h"
 #include "game/Colors.h"
 #include "game/PlayerData.h"
-#include "game/UserData.h"
 #include "library/ui/Motion.h"
 #include "library/util/NumberText.h"
 #include "main/AppData.h"
@@ -18,7 +20,6 @@ namespace {
 enum Choice { RESUME, SETTINGS, PICTURE_BOOK, LEAVE };
 constexpr std::array<std::string_view, 4> OptionList{"戻る", "設定", "図鑑", "タイトルへ"};
 
-constexpr int CENTRED = ANCHOR_CENTER | ANCHOR_MIDDLE;
 constexpr int BOX_WIDTH = 200;
 constexpr int HEADER_HEIGHT = 20;
 constexpr int RESOURCES_HEIGHT = 36;
@@ -30,14 +31,8 @@ constexpr int SCORE_HEIGHT = 62;
 constexpr int TOGGLE_HEIGHT = 14;
 constexpr int ICON_SIZE = 24;
 
-const PlayerData& Player() {
-    return *AppData::GetInstance().player_;
-}
-
 void DrawChoice(Graphics& g, float w, float h, int choice) {
-    R::Window::Button().Draw(g, 0, 0, UIButton::Marker ? 1 : 0);
-    g.SetColor(colors::WHITE);
-    Lib::DrawString(g, OptionList.at(choice), w / 2, h / 2 - 2, CENTRED);
+    DrawButtonFace(g, w, h, 12, OptionList.at(choice), 2);
 }
 
 void DrawToggle(Graphics& g, float w, float h, int) {
@@ -57,10 +52,8 @@ void DrawHeader(Graphics& g, float w, float h) {
     g.SetColor(colors::WHITE);
     if (!ShopData::OpenDifficult()) return Lib::DrawString(g, day, w / 2, h / 2, CENTRED);
 
-    const std::string difficulty =
-        Lib::LT("難易度") + " " + ToText(app.user_->enemyAddLv_) + "/" + ToText(UserData::EnemyAddLvMax());
     Lib::DrawString(g, day, INSET, h / 2, ANCHOR_MIDDLE);
-    Lib::DrawString(g, 11, difficulty, w - INSET, R::Window::Button().GetBoundingRect(0).H / 2,
+    Lib::DrawString(g, 11, DifficultyText(), w - INSET, R::Window::Button().GetBoundingRect(0).H / 2,
                     ANCHOR_RIGHT | ANCHOR_MIDDLE);
 }
 
@@ -96,11 +89,7 @@ private:
         list_ = {RESUME, SETTINGS, PICTURE_BOOK, LEAVE};
         if (!ShopData::OpenPicture()) std::erase(list_, PICTURE_BOOK);
 
-        CreateButton(choiceButton_, [this](UIButton& button) {
-            button.SetSize(R::Window::Button());
-            button.Render = DrawChoice;
-            button.TouchEvent = [this](const UIButton::Value& v) { Choose(v.o); };
-        });
+        CreateChoiceButton(*this, choiceButton_, DrawChoice, [this](int choice) { Choose(choice); });
         CreateButton(resumeButton_, [this](UIButton& button) {
             button.SetSize(ICON_SIZE, ICON_SIZE);
             button.Render = [](Graphics& g, float, float, int) { R::Com::OptionIcon().Draw(g, 0, 0); };
@@ -131,7 +120,7 @@ private:
         const int top = (view_->GameHeight - (stack - CHOICE_GAP)) / 2 - (tight ? 13 : 9);
         const int middle = view_->GameWidth / 2;
 
-        resumeButton_->Draw(g, GameForm::Layout.back().X + 30, 0, UIButton::Click().Margin(5, 5, 10, 5));
+        resumeButton_->Draw(g, GameForm::Layout.back().X + 30, 0, RoomyClick());
         DrawBox(
             g, middle, top - CHOICE_GAP, BOX_WIDTH, HEADER_HEIGHT, [&](float w, float h) { DrawHeader(g, w, h); },
             ANCHOR_CENTER | ANCHOR_BOTTOM);
@@ -141,8 +130,7 @@ private:
 
         int y = tight ? top - 5 : top;
         for (const int choice : list_) {
-            choiceButton_->Draw(g, middle, y, UIButton::Click(0, choice).Margin(5, 5, 10, 5).Mark(), choice,
-                                ANCHOR_CENTER);
+            choiceButton_->Draw(g, middle, y, RoomyClick(choice).Mark(), choice, ANCHOR_CENTER);
             y += choiceHeight + (tight ? TIGHT_CHOICE_GAP : CHOICE_GAP);
         }
         DrawBox(

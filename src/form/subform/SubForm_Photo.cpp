@@ -1,4 +1,5 @@
 #include "form/SubForm.h"
+#include "form/parts/Buttons.h"
 #include "game/Colors.h"
 #include "library/graph/Graph.h"
 #include "library/ui/Motion.h"
@@ -42,14 +43,13 @@ private:
 
         const int x = view_->GameWidth / 2;
         const RectF photo = Lib::DrawBox(
-            g, x, view_->GameHeight / 2 - 8, WIDTH, HEIGHT, [&](float, float) { DrawLayers(g); },
-            ANCHOR_CENTER | ANCHOR_MIDDLE);
+            g, x, view_->GameHeight / 2 - 8, WIDTH, HEIGHT, [&](float, float) { DrawLayers(g); }, CENTRED);
         // The badges of the menu lie behind the caption, and would run into it.
         g.SetColor(colors::BLACK);
         g.FillRect(photo.X, photo.Bottom(), photo.W, CAPTION_HEIGHT);
         g.SetColor(colors::WHITE);
         Lib::DrawString(g, 9, "みんなずっと一緒", x, photo.Bottom() + 1.5f, ANCHOR_CENTER);
-        button_->Draw(g, x, photo.Bottom() + 20, UIButton::Click(), 0, ANCHOR_CENTER);
+        DrawButtonBelow(g, *button_, photo, 20, UIButton::Click());
     }
 
     void DrawLayers(Graphics& g) const {

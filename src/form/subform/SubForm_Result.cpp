@@ -4,6 +4,8 @@
 #include "form/GetNetScore.h"
 #include "form/SubForm.h"
 #include "form/battle/Panels.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/Current.h"
 #include "game/Colors.h"
 #include "game/DayRecord.h"
 #include "game/PlayerData.h"
@@ -17,7 +19,6 @@
 namespace kabbit::form {
 namespace {
 
-constexpr int CENTRED = ANCHOR_CENTER | ANCHOR_MIDDLE;
 constexpr float BOX_WIDTH = 160;
 constexpr float BOX_HEIGHT = 90;
 constexpr float TITLE_HEIGHT = 24;
@@ -72,9 +73,6 @@ public:
 private:
     enum class Step { Opening, Title, Pause, Counting, Done };
 
-    static PlayerData& Player() { return *apdat_->player_; }
-    static UserData& User() { return *apdat_->user_; }
-
     void InitResult() {
         lastDay_ = apdat_->IsLastDay();
         if (lastDay_) {
@@ -99,20 +97,20 @@ private:
         switch (processStep_) {
         case Step::Opening:
             if (frame_ == 0) apdat_->PlaySe(R::Sound::SND_SE_BONUS4);
-            if (++frame_ > OPEN_FRAMES) GoTo(Step::Title);
+            if (++frame_ > OPEN_FRAMES) SetStep(Step::Title);
             break;
         case Step::Title:
-            if (fontEffect_->Update()) GoTo(Step::Pause);
+            if (fontEffect_->Update()) SetStep(Step::Pause);
             break;
         case Step::Pause:
-            if (++frame_ >= PAUSE_FRAMES - 1) GoTo(Step::Counting);
+            if (++frame_ >= PAUSE_FRAMES - 1) SetStep(Step::Counting);
             break;
         case Step::Counting: Count(); break;
         case Step::Done: break;
         }
     }
 
-    void GoTo(Step step) {
+    void SetStep(Step step) {
         processStep_ = step;
         frame_ = 0;
     }
@@ -124,7 +122,7 @@ private:
         Player().enemyTotalScore_ += score_.ShareAt(counted_);
         if (counted_ < COUNT_FRAMES) return;
         Player().SetMoney(0);
-        GoTo(Step::Done);
+        SetStep(Step::Done);
     }
 
     void Pay(float amount) {
@@ -166,8 +164,7 @@ private:
         const RectF scores = Lib::DrawBox(g, box.X, box.Bottom() + GAP, box.W, SCORE_HEIGHT,
                                           [&](float w, float h) { DrawScores(g, w, h); });
         if (processStep_ != Step::Done) return;
-        button_->Draw(g, scores.X + scores.W / 2, scores.Bottom() + GAP, UIButton::Click().Margin(5, 5, 10, 5), 0,
-                      ANCHOR_CENTER);
+        DrawButtonBelow(g, *button_, scores, GAP, RoomyClick());
     }
 
     void DrawMainBox(Graphics& g, float w, float h) {

@@ -5,9 +5,15 @@
 #include "data/ShopData.h"
 #include "ext/util/LibMath.h"
 #include "form/MenuForm.h"
-#include "form/parts/ListParts.h"
+#include "form/menu/MainStage.h"
+#include "form/menu/MenuBadges.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/Current.h"
+#include "form/parts/Lists.h"
 #include "form/parts/NewUnitEffect.h"
+#include "form/parts/Prices.h"
 #include "form/parts/ShopGoods.h"
+#include "form/parts/Texts.h"
 #include "game/Colors.h"
 #include "game/UserData.h"
 #include "library/util/Numeric.h"
@@ -19,9 +25,6 @@
 namespace kabbit::form {
 namespace {
 
-constexpr int CHOICE_BOX_WIDTH = 140;
-constexpr int CHOICE_BOX_HEIGHT = 100;
-constexpr int CHOICE_GAP = 8;
 constexpr int LIST_TOP = 24;
 constexpr int COLUMNS = 4;
 constexpr int CELLS_SHOWN = 8;
@@ -40,7 +43,6 @@ constexpr float UNIT_FOOT = CELL_HEIGHT - 15;
 constexpr int NOT_HIRED_TINT = Graphics::GetColorOfRGB(128, 128, 128);
 
 constexpr int GET_FRAMES = 30;
-constexpr int BLINK_FRAMES = 20;
 
 enum Choice { CHOICE_BUY, CHOICE_SELL_ITEM, CHOICE_SELL_EQUIP };
 constexpr std::array<std::string_view, 3> ShopSelectList{"購入する", "アイテム売却", "装備売却"};
@@ -56,9 +58,9 @@ std::optional<Unlock> UnlockOf(const ShopData& s) {
     case ShopData::OPEN_COLLECTION: return Unlock{Menu::Collection, {}};
     case ShopData::OPEN_PICTURE_BOOK: return Unlock{Menu::Picture, {}};
     case ShopData::OPEN_ENHANCE_EQUIP: return Unlock{Menu::Blacksmith, {}};
-    case ShopData::OPEN_STRENGTH: return Unlock{Menu::Training, MenuForm::PANEL_TRAINING};
-    case ShopData::OPEN_SHRINE: return Unlock{Menu::Carpenter, MenuForm::PANEL_SHRINE};
-    case ShopData::OPEN_WORK_SHOP: return Unlock{Menu::Carpenter, MenuForm::PANEL_WORK_SHOP};
+    case ShopData::OPEN_STRENGTH: return Unlock{Menu::Training, MainStage::TYPE_TRAINING};
+    case ShopData::OPEN_SHRINE: return Unlock{Menu::Carpenter, MainStage::TYPE_SHRINE};
+    case ShopData::OPEN_WORK_SHOP: return Unlock{Menu::Carpenter, MainStage::TYPE_WORK_SHOP};
     case ShopData::SHRINE_UP:
     case ShopData::WORK_SHOP_UP: return Unlock{Menu::Carpenter, {}};
     default: return std::nullopt;
@@ -83,15 +85,13 @@ private:
     };
 
     void InitShop() {
-        totalDifficult_ = ShopGoods::TotalDifficult();
+        totalDifficult_ = ShopData::TotalDifficulty();
         InitShopList();
         CreateActionButton(backButton_, "戻る", [this](const UIButton::Value&) { TouchBack(); });
         processStep_ = ShopData::OpenShopSale() ? Step::Choice : Step::List;
 
-        UIButton& choices = CreateButton(choiceButton_);
-        choices.SetSize(R::Window::Button());
-        choices.Render = [this](Graphics& g, float w, float h, int choice) { DrawChoice(g, w, h, choice); };
-        choices.TouchEvent = [this](const UIButton::Value& v) { Choose(v.o); };
+        CreateChoiceButton(*this, choiceButton_, std::bind_front(&ShopScreen::DrawChoice, this),
+                           std::bind_front(&ShopScreen::Choose, this));
     }
 
     void InitShopList() {
@@ -104,8 +104,8 @@ private:
         CreateScrollList(scrollList_, std::move(rows), CELLS_SHOWN, CELL_WIDTH, CELL_HEIGHT, CELL_STEP_X, CELL_STEP_Y,
                          COLUMNS)
             .SetRenderScroll([this](Graphics& g, int w, int h, int, bool isSelect, const Row& row) {
-                const auto content = [&](float, float) { DrawCell(g, row, isSelect); };
-                DrawBox(g, 0, 0, w, h, content, ANCHOR_LEFT, UIButton::Marker);
+                DrawRowBox(g, w, h, UIButton::Marker);
+                DrawCell(g, row, isSelect);
             });
     }
 
@@ -116,7 +116,7 @@ private:
         switch (processStep_) {
         case Step::Choice: break;
         case Step::List:
-            scrollList_->Update();
+            UpdateMarkedList(*scrollList_);
             if (Row* row = scrollList_->GetSelectItem(); IsPushSelect() && row) Buy(*row);
             break;
         case Step::Hired:
@@ -186,48 +186,33 @@ private:
     }
 
     void DrawShop(Graphics& g) {
-        const float x = view_->GameWidth / 2 + SlideX();
         if (processStep_ == Step::Choice) {
-            DrawChoiceBox(g, x);
-            return;
+            return DrawButtonBelow(g, *backButton_, DrawChoiceBox(g, *choiceButton_, ShopSelectList.size(), SlideX()),
+                                   3);
         }
-        DrawCounter(g, x);
+        DrawCounter(g);
         if (processStep_ != Step::Joining) return;
         const RectF box = newUnitEffect_->Draw(g);
         if (newUnitEffect_->IsOver()) DrawButtonBelow(g, *backButton_, box, 4);
     }
 
-    void DrawChoiceBox(Graphics& g, float x) {
-        const auto choices = [&](float w, float h) {
-            DrawChoices(g, *choiceButton_, std::ssize(ShopSelectList), CHOICE_GAP, w, h);
-        };
-        const RectF box = DrawBox(g, x, view_->GameHeight / 2, CHOICE_BOX_WIDTH, CHOICE_BOX_HEIGHT, choices,
-                                  ANCHOR_CENTER | ANCHOR_MIDDLE);
-        DrawButtonBelow(g, *backButton_, box, 3);
-    }
-
-    static bool HasNews() {
-        for (const ShopData& s : Xls::ShopDataList()) {
-            if (s.find_ && s.new_) return true;
-        }
-        return false;
-    }
-
     void DrawChoice(Graphics& g, float w, float h, int choice) const {
         DrawButtonFace(g, w, h, 11, ShopSelectList.at(choice));
-        if (choice == CHOICE_BUY && HasNews()) DrawNew(g, 6, h / 2 - 1, ANCHOR_MIDDLE, 8, "NEW", true);
+        if (choice == CHOICE_BUY && MenuBadges::HasNews(Menu::Shop)) {
+            DrawNew(g, 6, h / 2 - 1, ANCHOR_MIDDLE, 8, "NEW", true);
+        }
     }
 
-    void DrawCounter(Graphics& g, float x) {
-        const RectF list = scrollList_->GetListArea(x, LIST_TOP, ANCHOR_CENTER);
-        DrawListRows(g, *scrollList_, list, processStep_ == Step::List);
-        DrawListTitle(g, list, 2, TITLE_HEIGHT, "ショップ");
+    void DrawCounter(Graphics& g) {
+        const RectF list = scrollList_->GetListArea(view_->GameWidth / 2 + SlideX(), LIST_TOP, ANCHOR_CENTER);
+        DrawListRows(g, *scrollList_, list, {.isTouch = processStep_ == Step::List});
+        DrawMoneyTitle(g, list, 2, TITLE_HEIGHT, "ショップ");
 
         const auto explain = [&](float w, float h) {
             const Row* row = scrollList_->GetSelectItem();
             if (row) ShopGoods::DrawExplain(g, *row->goods, totalDifficult_, w, h);
         };
-        const RectF box = DrawBox(g, list.X, list.Bottom() + 1, list.W, EXPLAIN_HEIGHT, explain, ANCHOR_LEFT);
+        const RectF box = DrawBoxBelow(g, list, 1, EXPLAIN_HEIGHT, explain);
         if (processStep_ == Step::List) DrawButtonBelow(g, *backButton_, box, 3);
     }
 
@@ -241,14 +226,11 @@ private:
             DrawUnit(g, s, isSelect);
         } else {
             g.PushBlendColor(s.CheckTermDifficult(totalDifficult_) ? colors::WHITE : colors::BLACK);
-            s.DrawIcon(g, PICTURE_CENTER, PICTURE_MIDDLE - (s.IsLvMax() ? 0 : 3), ANCHOR_CENTER | ANCHOR_MIDDLE);
+            s.DrawIcon(g, PICTURE_CENTER, PICTURE_MIDDLE - (s.IsLvMax() ? 0 : 3), CENTRED);
             g.PopBlendColor();
         }
         if (!s.IsLvMax()) DrawCost(g, s);
-        if (s.new_ && loopCounter_ / BLINK_FRAMES % 2 == 0) {
-            g.SetColor(colors::YELLOW);
-            Lib::DrawString(g, 9, "New", 3, 3);
-        }
+        if (s.new_) DrawNewMark(g, 3, 3, ANCHOR_LEFT, loopCounter_);
         if (row.bought) DrawGet(g, *row.bought);
         ShopGoods::DrawLevels(g, s, CELL_WIDTH, CELL_HEIGHT);
     }
@@ -268,7 +250,7 @@ private:
 
     static void DrawCost(Graphics& g, const ShopData& s) {
         constexpr float FOOT = CELL_HEIGHT - 14;
-        const Lib::NumArea number = Lib::DrawNum(g, PriceDigits(s.Cost(), apdat_->user_->Money()), ToInt(s.Cost()),
+        const Lib::NumArea number = Lib::DrawNum(g, PriceDigits(s.Cost(), User().Money()), ToInt(s.Cost()),
                                                  CELL_WIDTH - 4, FOOT, 0, ANCHOR_RIGHT | ANCHOR_BOTTOM);
         DrawCoin(g, number.X - 1, FOOT, ANCHOR_RIGHT | ANCHOR_BOTTOM, 0.5f);
     }
@@ -277,7 +259,7 @@ private:
         const int hop = Lib::Bezier(0, -20, 0, GET_FRAMES, frame);
         g.SetColor(255, 255, 160);
         Lib::DrawStringBold(g, 11, "Get!!", PICTURE_CENTER + 3, PICTURE_MIDDLE + hop,
-                            Graphics::GetColorOfRGB(204, 66, 0), ANCHOR_CENTER | ANCHOR_MIDDLE);
+                            Graphics::GetColorOfRGB(204, 66, 0), CENTRED);
     }
 
     Step processStep_ = Step::List;

@@ -2,10 +2,12 @@
 #include "data/ShopData.h"
 #include "ext/ui/Toast.h"
 #include "form/SubForm.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/Current.h"
 #include "form/parts/EquipGrid.h"
 #include "form/parts/ItemList.h"
-#include "game/Colors.h"
-#include "game/Point.h"
+#include "form/parts/Prices.h"
+#include "form/parts/Texts.h"
 #include "game/UserData.h"
 #include "main/AppData.h"
 #include "main/R.h"
@@ -48,8 +50,7 @@ private:
     void Sell() {
         const int total = GetSaleValue();
         if (total <= 0) return;
-        UserData& user = *apdat_->user_;
-        user.SetMoney(user.Money() + total);
+        User().SetMoney(User().Money() + total);
         apdat_->PlaySe(R::Sound::SND_SE_PI4);
         HandOverPicked();
         apdat_->SaveSystem();
@@ -59,20 +60,15 @@ private:
         if (action == ACTION_BACK) return "戻る";
         const int total = GetSaleValue();
         if (total <= 0) return prompt_;
-        Lib::LinkDraw()
-            .AddMotion(R::Com::Icon(), 0, -1, Point::MONEY, -1, 0, 0.5f)
-            .AddNum(R::Com::NumWhite(), total)
-            .Draw(g, w / 2, h / 2, 7, ANCHOR_CENTER | ANCHOR_MIDDLE, 2);
+        Lib::LinkDraw row;
+        AddSmallCoin(row, -1).AddNum(R::Com::NumWhite(), total).Draw(g, w / 2, h / 2, 7, CENTRED, 2);
         return std::nullopt;
     }
 
     void DrawShopSale(Graphics& g) {
         const RectF box = DrawGoods(g);
-        for (const int action : {ACTION_BACK, ACTION_SELL}) {
-            const bool sells = action == ACTION_SELL;
-            button_->Draw(g, box.X + box.W * (sells ? 0.75f : 0.25f), box.Bottom() + 2,
-                          UIButton::Click(action).Margin(5, 5, 2, 5).Mark(sells), action, ANCHOR_CENTER);
-        }
+        DrawButtonBelow(g, *button_, box, 2, ACTION_BACK, 0.25f);
+        DrawButtonBelow(g, *button_, box, 2, UIButton::Click(0, ACTION_SELL).Margin(5, 5, 2, 5).Mark(), 0.75f);
     }
 
     const char* prompt_;
@@ -111,8 +107,7 @@ private:
 
     RectF DrawGoods(Graphics& g) override {
         return DrawItemList(g, *scrollList_, 0, false, [&](float w, float h) {
-            g.SetColor(colors::WHITE);
-            Lib::DrawString(g, 11, "アイテム売却", 4, h / 2, ANCHOR_MIDDLE);
+            DrawLabel(g, 11, "アイテム売却", 4, h / 2);
             DrawMoney(g, w, h);
         });
     }
@@ -156,10 +151,8 @@ private:
 
     RectF DrawGoods(Graphics& g) override {
         const RectF area = EquipGridArea(*scrollList_);
-        DrawEquipGridTitle(g, {area.X + 1, area.Y, area.W, area.H}, [&](float w, float h) {
-            DrawEquipGridCaption(g, "装備売却", h);
-            DrawMoney(g, w, h);
-        });
+        DrawEquipGridTitle(g, {area.X + 1, area.Y, area.W, area.H}, "装備売却",
+                           [&](float w, float h) { DrawMoney(g, w, h); });
         return DrawEnhanceEquipScroll(g, area, *scrollList_, true, false, false);
     }
 

@@ -1,6 +1,10 @@
 #include "data/StageData.h"
 #include "form/GameForm.h"
 #include "form/SubForm.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/Current.h"
+#include "form/parts/Lists.h"
+#include "form/parts/Texts.h"
 #include "form/upgrade/LvupObject.h"
 #include "game/Colors.h"
 #include "game/DayRecord.h"
@@ -57,10 +61,7 @@ void DrawCell(Graphics& g, int w, int h, int, bool, const Cell& cell) {
 }
 
 void DrawChoice(Graphics& g, float w, float h, int choice) {
-    R::Window::Button().Draw(g, 0, 0, UIButton::Marker ? 1 : 0);
-    g.SetColor(colors::WHITE);
-    Lib::DrawString(g, 11, choice == NEXT_DAY ? "次のステージへ" : "部隊変更", w / 2, h / 2 - 1,
-                    ANCHOR_CENTER | ANCHOR_MIDDLE);
+    DrawButtonFace(g, w, h, 11, choice == NEXT_DAY ? "次のステージへ" : "部隊変更");
 }
 
 /// The night between two days, in which the leftover wood and stone buy levels. Nothing is saved until it ends.
@@ -72,15 +73,11 @@ public:
     }
 
 private:
-    static PlayerData& Player() { return *apdat_->player_; }
-
     void InitStageClear() {
-        SaveAchievePoint(Player().stageScore_, *apdat_->user_);
+        SaveAchievePoint(Player().stageScore_, User());
         InitStageClearScrollList();
-        UIButton& button = CreateButton(button_);
-        button.SetSize(R::Window::Button());
-        button.Render = DrawChoice;
-        button.TouchEvent = [this](const UIButton::Value& v) { v.o == NEXT_DAY ? StartNextDay() : ChangeFormation(); };
+        CreateChoiceButton(*this, button_, DrawChoice,
+                           [this](int choice) { choice == NEXT_DAY ? StartNextDay() : ChangeFormation(); });
     }
 
     void InitStageClearScrollList() {
@@ -96,7 +93,7 @@ private:
     }
 
     void ProStageClear() {
-        scrollList_->Update();
+        UpdateMarkedList(*scrollList_);
         for (Cell& cell : scrollList_->list_) {
             if (cell) cell->Update();
         }
@@ -115,7 +112,7 @@ private:
     }
 
     void StartNextDay() {
-        CarryOver(Player(), *apdat_->user_);
+        CarryOver(Player(), User());
         S::Game::Int::SetDay(S::Game::Int::Day() + 1);
         apdat_->SaveGame();
 
@@ -131,23 +128,21 @@ private:
         g.PushOrigin(LEFT, TOP);
         const RectF header = DrawBox(
             g, MIDDLE, 0, WIDTH, HEADER_HEIGHT, [&](float w, float h) { DrawHeader(g, w, h); }, ANCHOR_CENTER);
-        const RectF grid = scrollList_->DrawList(g, MIDDLE - 3, header.Bottom() + GAP, true, true, ANCHOR_CENTER);
-        scrollList_->DrawScrollBar(g, grid.Right() + 1, grid.Y, grid.H);
+        const RectF grid = scrollList_->GetListArea(MIDDLE - 3, header.Bottom() + GAP, ANCHOR_CENTER);
+        DrawListRows(g, *scrollList_, grid);
         const RectF explain = DrawBox(
             g, MIDDLE, grid.Bottom() + GAP, WIDTH, EXPLAIN_HEIGHT, [&](float w, float h) { DrawExplain(g, w, h); },
             ANCHOR_CENTER);
         for (const int choice : {CHANGE_FORMATION, NEXT_DAY}) {
-            button_->Draw(g, MIDDLE / 2 + MIDDLE * choice, explain.Bottom() + GAP,
-                          UIButton::Click(0, choice).Margin(5, 5, 10, 5).Mark(), choice, ANCHOR_CENTER);
+            button_->Draw(g, MIDDLE / 2 + MIDDLE * choice, explain.Bottom() + GAP, RoomyClick(choice).Mark(), choice,
+                          ANCHOR_CENTER);
         }
         g.PopOrigin();
     }
 
     static void DrawHeader(Graphics& g, float w, float h) {
         const int days = apdat_->Stage().days_.at(S::Game::Int::StageIndex());
-        g.SetColor(colors::WHITE);
-        Lib::DrawString(g, LT("Day <0> Clear", ToText(S::Game::Int::Day() + 1) + "/" + ToText(days)), 4, h / 2,
-                        ANCHOR_MIDDLE);
+        DrawLabel(g, 12, LT("Day <0> Clear", ToText(S::Game::Int::Day() + 1) + "/" + ToText(days)), 4, h / 2);
 
         float x = w - 52;
         for (const int type : {Point::WOOD, Point::STONE}) {
@@ -162,7 +157,7 @@ private:
     void DrawExplain(Graphics& g, float w, float h) const {
         const auto drawLine = [&](int size, const std::string& text, float y) {
             g.SetColor(colors::WHITE);
-            Lib::DrawString(g, Lib::GetFontSize(g, size, text, w - 2 * TEXT_X), text, TEXT_X, y, ANCHOR_MIDDLE);
+            DrawFitted(g, size, text, w - 2 * TEXT_X, TEXT_X, y);
         };
         if (const upgrade::LvupObject* cell = Selected(); cell && gridTouched_) {
             drawLine(En() ? 9 : 10, cell->Explain(), h / 4);

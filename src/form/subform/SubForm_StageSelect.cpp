@@ -3,28 +3,30 @@
 #include "form/GetNetScore.h"
 #include "form/SubForm.h"
 #include "form/menu/StartStage.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/Lists.h"
 #include "form/parts/StageHeading.h"
+#include "form/parts/Texts.h"
 #include "game/Colors.h"
 #include "library/ui/Image.h"
 #include "library/util/NumberText.h"
 #include "main/AppData.h"
 #include "main/R.h"
 #include "main/Xls.h"
-#include "surface/GameView.h"
 
 namespace kabbit::form {
 namespace {
 
-constexpr int ROWS_SHOWN = 4;
-constexpr int ROW_WIDTH = 220;
-constexpr int ROW_HEIGHT = 28;
-constexpr int ROW_STEP = 30;
-constexpr int TITLE_HEIGHT = 22;
-constexpr int GAP = 6;
 constexpr int PADDING = 4;
 constexpr int SMALL_FONT = 10;
 
+/// Only the way back is drawn: the departure dialog is where the formation is offered.
+enum Action { ACTION_BACK, ACTION_FORMATION };
 enum NetButton { NET_REFRESH, NET_RANKING };
+
+std::string ActionCaption(Graphics&, int action, float, float) {
+    return action == ACTION_FORMATION ? "部隊変更" : "戻る";
+}
 
 std::string NetCaption(Graphics&, int button, float, float) {
     if (button == NET_RANKING) return "Netランキング";
@@ -45,19 +47,18 @@ private:
         for (StageData& stage : Xls::StageDataList()) {
             if (stage.open_) stages.insert(stages.begin(), &stage);
         }
-        if (stages.size() < ROWS_SHOWN) stages.resize(ROWS_SHOWN);
-        CreateScrollList(stageList_, stages, ROWS_SHOWN, ROW_WIDTH, ROW_HEIGHT, ROW_STEP)
+        StandardList::CreatePadded(*this, stageList_, std::move(stages))
             .SetRenderScroll([this](Graphics& g, int w, int h, int, bool, const StageData* stage) {
-                DrawBox(
-                    g, 0, 0, w, h,
-                    [&](float, float) {
-                        if (stage) DrawStageRow(g, w, h, *stage);
-                    },
-                    ANCHOR_LEFT);
+                DrawRowBox(g, w, h);
+                if (stage) DrawStageRow(g, w, h, *stage);
             });
 
-        CreateActionButton(backButton_, "戻る", [this](const UIButton::Value&) {
-            if (!std::exchange(stage_, nullptr)) Back();
+        CreateActionButton(button_, ActionCaption, [this](const UIButton::Value& v) {
+            if (v.o == ACTION_FORMATION) {
+                Push(CreateFormation(false, false));
+            } else if (!std::exchange(stage_, nullptr)) {
+                Back();
+            }
         });
         CreateActionButton(netButton_, NetCaption, [this](const UIButton::Value& v) {
             if (v.o == NET_REFRESH) {
@@ -72,10 +73,10 @@ private:
         stage_ = &stage;
         std::vector<int> parts;
         for (int part = stage.PageInfo().open - 1; part >= 0; --part) parts.push_back(part);
-        CreateScrollList(partList_, parts, ROWS_SHOWN, ROW_WIDTH, ROW_HEIGHT, ROW_STEP)
+        StandardList::Create(*this, partList_, std::move(parts))
             .SetRenderScroll([this, &stage](Graphics& g, int w, int h, int, bool, int part) {
-                DrawBox(
-                    g, 0, 0, w, h, [&](float, float) { DrawPartRow(g, w, h, stage, part); }, ANCHOR_LEFT);
+                DrawRowBox(g, w, h);
+                DrawPartRow(g, w, h, stage, part);
             });
     }
 
@@ -104,8 +105,7 @@ private:
     void DrawStageSelect(Graphics& g) {
         if (!stage_) {
             const RectF area = DrawPage(g, *stageList_, [&](float w, float h) {
-                g.SetColor(colors::WHITE);
-                Lib::DrawString(g, "ステージセレクト", w / 2, h / 2, ANCHOR_CENTER | ANCHOR_MIDDLE);
+                DrawLabel(g, 12, "ステージセレクト", w / 2, h / 2, ANCHOR_CENTER);
             });
             DrawButtons(g, area, NET_REFRESH);
             return;
@@ -120,27 +120,21 @@ private:
 
     /// A list under its title box. Returns the list's area.
     RectF DrawPage(Graphics& g, ScrollList& list, Lib::FuncBox title) {
-        const RectF area =
-            list.GetListArea(view_->GameWidth / 2 + SlideX(), view_->GameHeight / 2, ANCHOR_CENTER | ANCHOR_MIDDLE);
-        DrawBox(g, area.X, area.Y - GAP, area.W, TITLE_HEIGHT, title, ANCHOR_BOTTOM);
-        list.DrawList(g, area.X, area.Y, false, !startStage_);
-        list.DrawScrollBar(g, area.Right() + 1, area.Y, area.H);
+        const RectF area = CentredListArea(list, SlideX());
+        DrawBoxAbove(g, area, StandardList::GAP, StandardList::TITLE_HEIGHT, title);
+        DrawListRows(g, list, area, {.isMark = false, .isTouch = !startStage_});
         return area;
     }
 
     void DrawButtons(Graphics& g, const RectF& list, std::optional<NetButton> net) {
-        const auto draw = [&](UIButton& button, int value, float across) {
-            button.Draw(g, list.X + list.W * across, list.Bottom() + GAP, UIButton::Click(0, value).Margin(5, 5, 10, 5),
-                        value, ANCHOR_CENTER);
-        };
-        draw(*backButton_, 0, net ? 0.25f : 0.5f);
-        if (net) draw(*netButton_, *net, 0.75f);
+        DrawButtonBelow(g, *button_, list, StandardList::GAP, RoomyClick(ACTION_BACK), net ? 0.25f : 0.5f);
+        if (net) DrawButtonBelow(g, *netButton_, list, StandardList::GAP, RoomyClick(*net), 0.75f);
     }
 
     void DrawStageRow(Graphics& g, float w, float h, const StageData& stage) const {
         const Image& thumbnail = R::Thumbnail::Img(stage.thumbnailId_);
         g.DrawImage(thumbnail, 2, 2);
-        const float left = thumbnail.Width() + GAP;
+        const float left = thumbnail.Width() + 2 + PADDING;
         const float right = w - PADDING;
 
         Lib::LinkDraw marks;
@@ -152,7 +146,7 @@ private:
 
         const std::string name = "Lv." + ToText(stage.lvMin_) + " " + stage.Name();
         g.SetColor(colors::WHITE);
-        Lib::DrawString(g, Lib::GetFontSize(g, SMALL_FONT, name, taken.X - PADDING - left), name, left, 2);
+        DrawFitted(g, SMALL_FONT, name, taken.X - PADDING - left, left, 2, ANCHOR_TOP);
         if (const int total = stage.AchieveCount(); total > 0) {
             Lib::DrawString(g, SMALL_FONT, LT("合計難易度") + " " + ToText(total), left, h - 3, ANCHOR_BOTTOM);
         }
@@ -193,7 +187,7 @@ private:
     ScrollListPtr<int> partList_;
     StageData* stage_ = nullptr;  ///< The stage whose parts are listed; null in the stage list.
     std::optional<StartStage> startStage_;
-    ButtonPtr backButton_;
+    ButtonPtr button_;
     ButtonPtr netButton_;
 };
 

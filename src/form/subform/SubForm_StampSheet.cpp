@@ -5,8 +5,12 @@
 #include "ext/util/Lib.h"
 #include "ext/util/LinkDraw.h"
 #include "form/SubForm.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/Current.h"
+#include "form/parts/Texts.h"
 #include "game/Colors.h"
 #include "game/UserData.h"
+#include "library/ui/Motion.h"
 #include "main/AppData.h"
 #include "main/R.h"
 #include "surface/GameView.h"
@@ -20,7 +24,6 @@ constexpr int CELL_HEIGHT = 42;
 constexpr int MARGIN = 8;
 constexpr int CARD_WIDTH = COLUMNS * (CELL_WIDTH + MARGIN) + MARGIN;
 constexpr int CARD_HEIGHT = 2 * (CELL_HEIGHT + MARGIN) + MARGIN;
-constexpr int CENTRED = ANCHOR_CENTER | ANCHOR_MIDDLE;
 
 constexpr int SLIDE_FRAMES = 30;
 constexpr int SEAL_DOWN = 20;
@@ -81,7 +84,7 @@ private:
 
     void SendPrize() {
         const ItemData& item = card_.sheet_.at(cell_).Item();
-        std::vector<Mail>& mail = apdat_->user_->mail_;
+        std::vector<Mail>& mail = User().mail_;
         if (IsDaily()) {
             mail.insert(mail.end(), std::max(item.dailyNum_, 0), Mail::Daily(item.id_));
         } else {
@@ -105,19 +108,17 @@ private:
             CENTRED);
 
         const auto title = [&](float, float h) {
-            g.SetColor(colors::WHITE);
-            if (const ShopData* shop = card_.Shop()) Lib::DrawString(g, 10, shop->Name(), 8, h / 2 - 1, ANCHOR_MIDDLE);
+            if (const ShopData* shop = card_.Shop()) DrawLabel(g, 10, shop->Name(), 8, h / 2 - 1);
         };
         DrawBox(g, card.X, card.Y - 4, card.W - 2, 20, title, ANCHOR_BOTTOM);
 
-        if (processStep_ != Step::Wait) return;
-        button_->Draw(g, x, card.Bottom() + 4, UIButton::Click().Margin(5, 5, 10, 5), 0, ANCHOR_CENTER);
+        if (processStep_ == Step::Wait) DrawButtonBelow(g, *button_, card, 4);
     }
 
     void DrawCard(Graphics& g, float w, float h) const {
         g.PushAlpha(64);
-        Lib::DrawMotion(g, IsDaily() ? R::Yurane::Icon60() : R::Com::ItemIcon(), w / 2, h / 2, 0, -1, CENTRED,
-                        IsDaily() ? 1.5f : 5);
+        Lib::DrawMotion(g, IsDaily() ? R::Yurane::Icon60() : R::Com::ItemIcon(), w / 2, h / 2, 0, Motion::ALL_LAYERS,
+                        CENTRED, IsDaily() ? 1.5f : 5);
         g.PopAlpha();
 
         for (int i = 0; i < std::ssize(card_.sheet_); ++i) {
@@ -148,11 +149,11 @@ private:
 
         if (index == cell_ && processStep_ == Step::Stamp) {
             const int press = frame_ >= SEAL_DOWN && frame_ < SEAL_UP ? -4 : 0;
-            Lib::DrawMotion(g, R::Com::Hanko(), w / 2 + 7 + press, w / 2 + 6 + press, 0, -1, CENTRED);
+            Lib::DrawMotion(g, R::Com::Hanko(), w / 2 + 7 + press, w / 2 + 6 + press, 0, Motion::ALL_LAYERS, CENTRED);
         }
         if (!cell.isGet_) return;
         g.SetRotate(cell.angle_, 0, 0);
-        Lib::DrawMotion(g, R::Com::Stamp(), w / 2 + cell.ofsX_, h / 2 + cell.ofsY_, 0, -1, CENTRED);
+        Lib::DrawMotion(g, R::Com::Stamp(), w / 2 + cell.ofsX_, h / 2 + cell.ofsY_, 0, Motion::ALL_LAYERS, CENTRED);
         g.SetRotate(0, 0, 0);
         g.SetColor(colors::WHITE);
         Lib::DrawString(g, 8, "Get!!", w / 2, h - 3, ANCHOR_CENTER | ANCHOR_BOTTOM);

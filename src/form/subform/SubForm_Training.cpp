@@ -5,7 +5,10 @@
 #include "data/ShopData.h"
 #include "ext/util/Lib.h"
 #include "form/SubForm.h"
-#include "form/parts/ListParts.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/Current.h"
+#include "form/parts/Lists.h"
+#include "form/parts/Prices.h"
 #include "form/parts/TrainingParts.h"
 #include "form/parts/UseTrainingItem.h"
 #include "game/UserData.h"
@@ -15,19 +18,18 @@
 #include "main/AppData.h"
 #include "main/R.h"
 #include "main/Xls.h"
-#include "surface/GameView.h"
 
 namespace kabbit::form {
 namespace {
 
-constexpr int CHOICE_BOX_WIDTH = 140;
-/// The box is one button lower than this.
-constexpr int CHOICE_BOX_HEIGHT = 100;
-constexpr int CHOICE_GAP = 12;
 constexpr int HINT_SIZE = 10;
 
 enum Choice { CHOICE_NORMAL, CHOICE_SPECIAL };
 constexpr std::array<std::string_view, 2> TrainingSelectList{"普通のトレーニング", "特別なトレーニング"};
+
+void DrawChoice(Graphics& g, float w, float h, int choice) {
+    DrawButtonFace(g, w, h, 10, TrainingSelectList.at(choice));
+}
 
 /// The training room: sends units to train, and shortens the trainings that are running.
 class TrainingScreen : public SubForm {
@@ -39,7 +41,6 @@ public:
 private:
     enum class Step { Choice, List, Dialog };
 
-    static UserData& User() { return *apdat_->user_; }
     static bool HaveStamina() { return User().stamina_.Value() > 0; }
 
     void InitTraining() {
@@ -47,23 +48,15 @@ private:
         for (FighterModel& unit : Xls::FighterModelList()) {
             if (unit.open_) units.push_back(&unit);
         }
-        if (std::ssize(units) < UNIT_ROWS_SHOWN) units.resize(UNIT_ROWS_SHOWN);
-        CreateUnitList(*this, scrollList_, std::move(units))
+        StandardList::CreatePadded(*this, scrollList_, std::move(units))
             .SetRenderScroll([](Graphics& g, int w, int h, int, bool isSelect, const FighterModel* unit) {
-                const auto content = [&](float, float) {
-                    if (unit) DrawRow(g, *unit, w, h);
-                };
-                DrawBox(g, 0, 0, w, h, content, ANCHOR_LEFT, isSelect);
+                DrawRowBox(g, w, h, isSelect);
+                if (unit) DrawRow(g, *unit, w, h);
             });
         CreateActionButton(backButton_, "戻る", [this](const UIButton::Value&) { TouchBack(); });
         processStep_ = ShopData::OpenTrainingSp() ? Step::Choice : Step::List;
 
-        UIButton& choices = CreateButton(choiceButton_);
-        choices.SetSize(R::Window::Button());
-        choices.Render = [](Graphics& g, float w, float h, int choice) {
-            DrawButtonFace(g, w, h, 10, TrainingSelectList.at(choice));
-        };
-        choices.TouchEvent = [this](const UIButton::Value& v) { Choose(v.o); };
+        CreateChoiceButton(*this, choiceButton_, DrawChoice, [this](int choice) { Choose(choice); });
     }
 
     void Choose(int choice) {
@@ -105,11 +98,9 @@ private:
             if (unit.LvUpTime() <= 0 || !(UseTrainingItem::HaveTrainingItem() || HaveStamina())) return;
             useTrainingItem_.emplace(unit, *this);
             processStep_ = Step::Dialog;
-        } else if (!unit.IsBaseLvMax() && User().Money() >= unit.LvCost()) {
-            User().SetMoney(User().Money() - unit.LvCost());
+        } else if (!unit.IsBaseLvMax() && TryPay(unit.LvCost())) {
             unit.LvupStart();
-            // The save needs the starting time, or a game closed in this room would not count the time away.
-            unit.LvupUpdate(Lib::CurrentTimeMillis());
+
             // The save needs the starting time, or a player who quits now gains nothing while away.
             unit.LvupUpdate(Lib::CurrentTimeMillis());
             apdat_->PlaySe(R::Sound::SND_SE_PI4);
@@ -119,27 +110,17 @@ private:
 
     void DrawTraining(Graphics& g) {
         if (processStep_ == Step::Choice) {
-            DrawChoiceBox(g);
-            return;
+            const RectF box = DrawChoiceBox(g, *choiceButton_, TrainingSelectList.size(), SlideX());
+            return DrawButtonBelow(g, *backButton_, box, 3);
         }
-        const RectF list = UnitListArea(*scrollList_, SlideX());
-        DrawListTitle(g, list, UNIT_LIST_GAP, UNIT_LIST_TITLE_HEIGHT, "トレーニングルーム");
-        DrawListRows(g, *scrollList_, list, processStep_ == Step::List);
+        const RectF list = CentredListArea(*scrollList_, SlideX());
+        DrawMoneyTitle(g, list, StandardList::GAP, StandardList::TITLE_HEIGHT, "トレーニングルーム");
+        DrawListRows(g, *scrollList_, list, {.isTouch = processStep_ == Step::List});
         if (processStep_ == Step::List) {
-            DrawButtonBelow(g, *backButton_, list, UNIT_LIST_GAP);
+            DrawButtonBelow(g, *backButton_, list, StandardList::GAP);
         } else {
             useTrainingItem_->Draw(g);
         }
-    }
-
-    void DrawChoiceBox(Graphics& g) {
-        const auto choices = [&](float w, float h) {
-            DrawChoices(g, *choiceButton_, std::ssize(TrainingSelectList), CHOICE_GAP, w, h);
-        };
-        const RectF box =
-            DrawBox(g, view_->GameWidth / 2 + SlideX(), view_->GameHeight / 2, CHOICE_BOX_WIDTH,
-                    CHOICE_BOX_HEIGHT - choiceButton_->ButtonSize()[1], choices, ANCHOR_CENTER | ANCHOR_MIDDLE);
-        DrawButtonBelow(g, *backButton_, box, 3);
     }
 
     static void DrawRow(Graphics& g, const FighterModel& unit, float w, float h) {

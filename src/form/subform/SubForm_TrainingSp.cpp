@@ -1,9 +1,10 @@
 #include "data/Ability.h"
 #include "data/FighterModel.h"
 #include "form/SubForm.h"
-#include "form/parts/ListParts.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/Lists.h"
+#include "form/parts/Prices.h"
 #include "form/parts/TrainingParts.h"
-#include "game/UserData.h"
 #include "library/ui/Graphics.h"
 #include "main/AppData.h"
 #include "main/R.h"
@@ -37,11 +38,11 @@ private:
                 if (!unit.abilityOpen_.at(slot)) rows.push_back({&unit, slot});
             }
         }
-        auto& list = CreateUnitList(*this, scrollList_, std::move(rows));
+        auto& list = StandardList::Create(*this, scrollList_, std::move(rows));
         list.emptyText_ = "Lv20以上のKabbitが対象です";
         list.SetRenderScroll([](Graphics& g, int w, int h, int, bool isSelect, const Row& row) {
-            DrawBox(
-                g, 0, 0, w, h, [&](float, float) { DrawRow(g, row, w, h); }, ANCHOR_LEFT, isSelect);
+            DrawRowBox(g, w, h, isSelect);
+            DrawRow(g, row, w, h);
         });
         CreateBackButton(backButton_);
     }
@@ -49,13 +50,9 @@ private:
     void ProTrainingSp() {
         scrollList_->Update();
         const Row* row = scrollList_->GetSelectItem();
-        if (!IsPushSelect() || !row) return;
+        if (!IsPushSelect() || !row || !TryPay(row->Taught().cost_)) return;
 
-        UserData& user = *apdat_->user_;
-        const int cost = row->Taught().cost_;
-        if (user.Money() < cost) return;
         apdat_->PlaySe(R::Sound::SND_SE_PI4);
-        user.SetMoney(user.Money() - cost);
         row->unit->abilityOpen_[row->slot] = true;
         apdat_->SaveSystem();
 
@@ -65,15 +62,15 @@ private:
     }
 
     void DrawTrainingSp(Graphics& g) {
-        const RectF list = UnitListArea(*scrollList_);
-        DrawListTitle(g, list, UNIT_LIST_GAP, UNIT_LIST_TITLE_HEIGHT, "特別なトレーニング");
+        const RectF list = CentredListArea(*scrollList_);
+        DrawMoneyTitle(g, list, StandardList::GAP, StandardList::TITLE_HEIGHT, "特別なトレーニング");
         if (scrollList_->Max() == 0) {
             // The empty list's white text would be lost on the menu's background.
             g.SetColor(0, 0, 0, 96);
             g.FillRect(list.X, list.Y, list.W, list.H);
         }
         DrawListRows(g, *scrollList_, list);
-        DrawButtonBelow(g, *backButton_, list, UNIT_LIST_GAP);
+        DrawButtonBelow(g, *backButton_, list, StandardList::GAP);
     }
 
     static void DrawRow(Graphics& g, const Row& row, float w, float h) {

@@ -1,11 +1,11 @@
 #include <array>
-#include <cmath>
 
 #include "data/FighterModel.h"
 #include "form/SubForm.h"
-#include "form/parts/ListParts.h"
+#include "form/parts/Buttons.h"
+#include "form/parts/StateChange.h"
+#include "form/parts/Texts.h"
 #include "form/parts/TrainingParts.h"
-#include "game/Colors.h"
 #include "library/graph/Graph.h"
 #include "library/ui/Motion.h"
 #include "library/util/NumberText.h"
@@ -19,9 +19,9 @@ namespace {
 constexpr int BOX_WIDTH = 180;
 constexpr int BOX_HEIGHT = 72;
 constexpr int TITLE_HEIGHT = 24;
+constexpr int GAP = 6;
 constexpr int STATES_TOP = 28;
 constexpr int STATE_HEIGHT = 20;
-constexpr int DECIMALS = 2;
 
 constexpr int GROW_FRAMES = 12;
 constexpr int CHANGES_FRAMES = 30;
@@ -41,9 +41,7 @@ private:
     void InitUnitLvup() {
         states_ = fighter_.GetLvValue(fighter_.baseLv_);
         const auto next = fighter_.GetLvValue(fighter_.baseLv_ + 1);
-        for (std::size_t i = 0; i < param_.size(); ++i) {
-            param_[i] = static_cast<float>(std::nearbyint((next[i] - states_[i]) * 100.0) / 100);
-        }
+        for (std::size_t i = 0; i < param_.size(); ++i) param_[i] = StateChange(states_[i], next[i]);
         CreateActionButton(button_, "戻る", [this](const UIButton::Value&) {
             fighter_.LvupEnd();
             apdat_->SaveSystem();
@@ -79,17 +77,15 @@ private:
             if (grown) DrawUnit(g, w);
         };
         const float x = view_->GameWidth / 2;
-        const RectF box =
-            DrawBox(g, x, view_->GameHeight / 2, width, BOX_HEIGHT, content, ANCHOR_CENTER | ANCHOR_MIDDLE);
-        if (processStep_ == Step::Shown) DrawButtonBelow(g, *button_, box, UNIT_LIST_GAP);
-        title_.Draw(g, x, box.Y - UNIT_LIST_GAP, BOX_WIDTH, TITLE_HEIGHT);
+        const RectF box = DrawBox(g, x, view_->GameHeight / 2, width, BOX_HEIGHT, content, CENTRED);
+        if (processStep_ == Step::Shown) DrawButtonBelow(g, *button_, box, GAP);
+        title_.Draw(g, x, box.Y - GAP, BOX_WIDTH, TITLE_HEIGHT);
     }
 
     void DrawUnit(Graphics& g, float w) const {
         fighter_.DrawSample(g, UNIT_TEXT_LEFT / 2, 24, 0, 1);
-        g.SetColor(colors::WHITE);
-        Lib::DrawString(g, 10, fighter_.Name() + " Lv " + ToText(fighter_.baseLv_) + "→" + ToText(fighter_.baseLv_ + 1),
-                        UNIT_TEXT_LEFT, 12, ANCHOR_MIDDLE);
+        DrawLabel(g, 10, fighter_.Name() + " Lv " + ToText(fighter_.baseLv_) + "→" + ToText(fighter_.baseLv_ + 1),
+                  UNIT_TEXT_LEFT, 12);
         for (int state = 0; state < std::ssize(param_); ++state) {
             DrawState(g, state, {w / 2 * (state % 2), STATES_TOP + STATE_HEIGHT * (state / 2), w / 2, STATE_HEIGHT});
         }
@@ -104,7 +100,8 @@ private:
             right = DrawChange(g, state, right, middle) - 6;
             Lib::PopClip(g);
         }
-        Lib::DrawNumF(g, R::Com::NumWhite(), states_[state], right, middle, ANCHOR_RIGHT | ANCHOR_MIDDLE, DECIMALS);
+        Lib::DrawNumF(g, R::Com::NumWhite(), states_[state], right, middle, ANCHOR_RIGHT | ANCHOR_MIDDLE,
+                      STATE_DECIMALS);
     }
 
     /// Returns where the digits start.
@@ -112,12 +109,7 @@ private:
         if (processStep_ == Step::Changes) {
             y += Graph::Easing(STATE_HEIGHT, 0, SLIDE_FRAMES, frame_ - SLIDE_STAGGER * state, 100);
         }
-        const Motion& digits = state == FighterModel::STATE_COST ? R::Com::NumRed() : R::Com::NumGreen();
-        const float left =
-            Lib::DrawNumF(g, digits, std::abs(param_[state]), right, y, ANCHOR_RIGHT | ANCHOR_MIDDLE, DECIMALS).X;
-        Lib::DrawMotion(g, digits, left, y, param_[state] < 0 ? Lib::GLYPH_MINUS : Lib::GLYPH_PLUS, Motion::ALL_LAYERS,
-                        ANCHOR_RIGHT | ANCHOR_MIDDLE);
-        return left;
+        return DrawStateChange(g, state, param_[state], right, y, ANCHOR_MIDDLE);
     }
 
     FighterModel& fighter_;

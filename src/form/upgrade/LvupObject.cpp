@@ -2,14 +2,14 @@
 
 #include "data/ChipModel.h"
 #include "data/FighterModel.h"
+#include "form/parts/Current.h"
 #include "game/PlayerData.h"
-#include "main/AppData.h"
 
 namespace kabbit::form::upgrade {
 namespace {
 
 Point& Resource(int type) {
-    return AppData::GetInstance().player_->point_.at(type);
+    return Player().point_.at(type);
 }
 
 /// Null for a resource.

@@ -1,20 +1,18 @@
-#include <cmath>
-
 #include "data/ChipModel.h"
 #include "data/FighterModel.h"
+#include "ext/util/LibMath.h"
 #include "form/SubForm.h"
+#include "form/parts/Current.h"
+#include "form/parts/StateChange.h"
+#include "form/parts/Texts.h"
 #include "form/upgrade/LvupObject.h"
-#include "game/Colors.h"
 #include "game/PlayerData.h"
-#include "library/graph/Graph.h"
 #include "library/ui/Motion.h"
-#include "main/AppData.h"
 #include "main/R.h"
 
 namespace kabbit::form::upgrade {
 namespace {
 
-constexpr int CENTRED = ANCHOR_CENTER | ANCHOR_MIDDLE;
 constexpr int DARK = Graphics::GetColorOfRGB(48, 48, 48);
 constexpr int BORDER = 2;
 constexpr int BAR_HEIGHT = 11;
@@ -22,41 +20,23 @@ constexpr int BAR_HEIGHT = 11;
 constexpr int FOOT = BORDER + BAR_HEIGHT;
 constexpr int POPUP_RISE = 20;
 constexpr int GAIN_X = 8;
-constexpr int DECIMALS = 2;
 
-/// One of a unit's or building's values: its icon, what it is now and, above that, how the next level changes it.
-struct StateColumn {
-    const Motion& icon;
-    int iconFrame;
-    float now;
-    float next;
-    const Motion& changeDigits;
-    int signGlyph;
-
-    void Draw(Graphics& g, float left, float right, float y) const {
-        Lib::DrawMotion(g, icon, left, y, iconFrame, Motion::ALL_LAYERS, ANCHOR_MIDDLE);
-        const float change = std::abs(std::nearbyint((next - now) * 100) / 100);
-        if (change == 0) {
-            Lib::DrawNumF(g, R::Com::NumWhite(), now, right, y + 1, ANCHOR_RIGHT | ANCHOR_MIDDLE, DECIMALS);
-            return;
-        }
-        const Lib::NumArea drawn =
-            Lib::DrawNumF(g, changeDigits, change, right, y, ANCHOR_RIGHT | ANCHOR_BOTTOM, DECIMALS);
-        Lib::DrawMotion(g, changeDigits, drawn.X, y, signGlyph, Motion::ALL_LAYERS, ANCHOR_RIGHT | ANCHOR_BOTTOM);
-        Lib::DrawNumF(g, R::Com::NumWhite(), now, right, y + 1, ANCHOR_RIGHT, DECIMALS);
-    }
-};
+/// What a state is now and, above that, how the next level changes it. Both end at `right`.
+void DrawState(Graphics& g, int state, float now, float next, float right, float y) {
+    const float change = StateChange(now, next);
+    if (change != 0) DrawStateChange(g, state, change, right, y, ANCHOR_BOTTOM);
+    const int anchor = ANCHOR_RIGHT | (change == 0 ? ANCHOR_MIDDLE : ANCHOR_TOP);
+    Lib::DrawNumF(g, R::Com::NumWhite(), now, right, y + 1, anchor, STATE_DECIMALS);
+}
 
 void DrawUnitGain(Graphics& g, const FighterModel& unit, float w, float y) {
     const auto now = unit.GetLvValue(unit.Lv());
     const auto next = unit.GetLvValue(unit.Lv() + 1);
     const float step = (w - 2 * GAIN_X) / now.size() + 6;
     for (int state = 0; state < std::ssize(now); ++state) {
-        const Motion& digits = state == UnitBaseData::STATE_COST ? R::Com::NumRed() : R::Com::NumGreen();
-        const int sign = state == UnitBaseData::STATE_SPEED ? Lib::GLYPH_MINUS : Lib::GLYPH_PLUS;
         const float left = GAIN_X + state * step;
-        StateColumn{R::Com::StateIcon(), state, now[state], next[state], digits, sign}.Draw(g, left, left + step - 25,
-                                                                                            y);
+        Lib::DrawMotion(g, R::Com::StateIcon(), left, y, state, Motion::ALL_LAYERS, ANCHOR_MIDDLE);
+        DrawState(g, state, now[state], next[state], left + step - 25, y);
     }
 }
 
@@ -66,20 +46,17 @@ void DrawBuildingGain(Graphics& g, const ChipModel& building, float w, float y) 
     const float step = (w - 2 * GAIN_X) / now.size() + 8;
     for (int state = 0; state < std::ssize(now); ++state) {
         const bool isYield = state == UnitBaseData::STATE_ATTACK;
-        const Motion& icon = isYield ? R::Com::Icon() : R::Com::StateIcon();
         const float left = GAIN_X + state * step;
-        StateColumn{icon,           isYield ? building.type_ : state, now[state], next[state], R::Com::NumGreen(),
-                    Lib::GLYPH_PLUS}
-            .Draw(g, left, left + step - 35, y);
+        Lib::DrawMotion(g, isYield ? R::Com::Icon() : R::Com::StateIcon(), left, y, isYield ? building.type_ : state,
+                        Motion::ALL_LAYERS, ANCHOR_MIDDLE);
+        DrawState(g, state, now[state], next[state], left + step - 35, y);
     }
 }
 
 void DrawCapacityGain(Graphics& g, const Point& resource, float y) {
     Point raised = resource;
     ++raised.lv_;
-    g.SetColor(colors::WHITE);
-    Lib::DrawString(g, Lib::DecimalText(resource.ValueMax()) + " → " + Lib::DecimalText(raised.ValueMax()), GAIN_X, y,
-                    ANCHOR_MIDDLE);
+    DrawLabel(g, 12, Lib::DecimalText(resource.ValueMax()) + " → " + Lib::DecimalText(raised.ValueMax()), GAIN_X, y);
 }
 
 }  // namespace
@@ -102,7 +79,7 @@ void LvupObject::DrawCell(Graphics& g, float w, float h, bool marked) const {
     DrawLevelBar(g, BORDER, h - FOOT, w - 2 * BORDER - 1);
 
     for (const int age : lvupFrame_) {
-        const int rise = Graph::Bezier(0, 0, 0, -POPUP_RISE, 0, 0, Graph::BEZIER_END / LVUP_MAX * age)[1];
+        const int rise = Lib::Bezier(0, -POPUP_RISE, 0, LVUP_MAX, age);
         Lib::DrawMotion(g, R::Com::Lvup(), (w + 1) / 2, (h - 1) / 2 + rise, 0, Motion::ALL_LAYERS, CENTRED);
     }
 }
@@ -136,7 +113,7 @@ bool LvupObject::DrawFigure(Graphics& g, float x, float y) const {
 void LvupObject::DrawGain(Graphics& g, float w, float y) const {
     if (const auto* unit = std::get_if<FighterModel*>(&obj_)) return DrawUnitGain(g, **unit, w, y);
     if (const auto* building = std::get_if<ChipModel*>(&obj_)) return DrawBuildingGain(g, **building, w, y);
-    DrawCapacityGain(g, AppData::GetInstance().player_->point_.at(std::get<int>(obj_)), y);
+    DrawCapacityGain(g, Player().point_.at(std::get<int>(obj_)), y);
 }
 
 }  // namespace kabbit::form::upgrade

@@ -1,5 +1,6 @@
 #include "data/ShopData.h"
 #include "support/MenuFixture.h"
+#include "surface/GameView.h"
 
 namespace kabbit {
 namespace {
@@ -33,6 +34,17 @@ TEST_F(CarpenterTest, RefusesTheTopLevelAndWhatIsTooDear) {
     BuyRow(Work::Data::TYPE_STOCK);
     EXPECT_EQ(shrine.lv_, (std::vector{Work::LV_MAX, 1, 1}));
     EXPECT_EQ(User().Money(), 49);
+}
+
+TEST_F(CarpenterTest, TheArrowKeysTakeTheHighlightToTheRowThatReturnBuys) {
+    Work& shrine = User().work_[Work::TYPE_MONEY];
+    shrine.lv_ = {1, 1, 1};
+    const ScrollList& list = *Open(SubForm::CreateCarpenter(nullptr)).ScrollLists().front();
+    driver.Tap(160, 41);
+    driver.Key(platform::Key::Down);
+    EXPECT_TRUE(GameView::CheckMarker(GameView::ID_DRUG_CLICK, list.valueSelect_, Work::Data::TYPE_SPEED));
+    driver.Key(platform::Key::Return);
+    EXPECT_EQ(shrine.lv_, (std::vector{1, 2, 1}));
 }
 
 }  // namespace

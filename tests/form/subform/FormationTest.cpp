@@ -88,5 +88,13 @@ TEST_F(FormationTest, ContinuingRestoresTheSavedCharges) {
     EXPECT_EQ(other.magicTime_, 0);
 }
 
+TEST_F(FormationTest, ThePictureBookOpensOverItAndComesBack) {
+    Open(SubForm::CreateFormation(false, false));
+    driver.TapText("図鑑");
+    EXPECT_EQ(driver.Screen(), "picture");
+    driver.TapText("戻る");
+    EXPECT_EQ(driver.Screen(), "formation");
+}
+
 }  // namespace
 }  // namespace kabbit

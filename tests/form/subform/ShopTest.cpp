@@ -88,7 +88,7 @@ TEST_F(ShopTest, EachStampCardStartsItsOwnSheet) {
 TEST_F(ShopTest, RefusesInSilence) {
     ShopData& tooDear = Goods(ShopData::EQUIP_SLOT_UP);
     ShopData& tooHard = Goods(ShopData::PARAM_HP_UP, 2);
-    ASSERT_FALSE(tooHard.CheckTermDifficult(ShopGoods::TotalDifficult()));
+    ASSERT_FALSE(tooHard.CheckTermDifficult(ShopData::TotalDifficulty()));
     tooHard.find_ = true;
     NextHire().find_ = false;
     const float money = tooDear.Cost() - 1;

@@ -78,7 +78,7 @@ float Usefulness(const Equip& piece) {
 }  // namespace
 
 const ShopData* NextPurchase() {
-    const int difficulty = ShopGoods::TotalDifficult();
+    const int difficulty = ShopData::TotalDifficulty();
     const ShopData* best = nullptr;
     float bestBargain = 0;
     for (const ShopData& goods : Xls::ShopDataList()) {
