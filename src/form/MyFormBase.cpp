@@ -32,9 +32,11 @@ int NextFrame(int counter) {
     return counter >= INT_MAX - 1 ? 0 : counter + 1;
 }
 
-void DrawActionButton(Graphics& g, float w, float h, std::string_view title) {
+void DrawActionPlate(Graphics& g) {
     R::Window::Button().Draw(g, 0, 0, UIButton::Marker ? 1 : 0);
-    if (title.empty()) return;
+}
+
+void DrawActionTitle(Graphics& g, float w, float h, std::string_view title) {
     const int size = Lib::GetFontSize(g, ACTION_FONT_SIZE, Language::TranslateView(title), w - ACTION_TITLE_PADDING);
     g.SetColor(WHITE);
     Lib::DrawString(g, size, title, w / 2, h / 2 - 1, CENTRED);
@@ -86,7 +88,8 @@ UIButton& MyFormBase::CreateActionButton(ButtonPtr& button, const char* title, U
     action.SetSize(R::Window::Button());
     action.TouchEvent = func ? std::move(func) : [this](const UIButton::Value&) { Pop(); };
     action.Render = [text = std::string(title)](Graphics& g, float w, float h, int) {
-        DrawActionButton(g, w, h, text);
+        DrawActionPlate(g);
+        DrawActionTitle(g, w, h, text);
     };
     return action;
 }
@@ -96,7 +99,9 @@ UIButton& MyFormBase::CreateActionButton(ButtonPtr& button, FuncCreateActionButt
     UIButton& action = CreateActionButton(button, "戻る", std::move(func));
     if (!funcTitle) return action;
     action.Render = [funcTitle = std::move(funcTitle)](Graphics& g, float w, float h, int o) {
-        DrawActionButton(g, w, h, funcTitle(g, o, w, h).value_or(""));
+        // First, because a callback that gives no title draws on the plate itself.
+        DrawActionPlate(g);
+        if (const std::optional<std::string> title = funcTitle(g, o, w, h)) DrawActionTitle(g, w, h, *title);
     };
     return action;
 }

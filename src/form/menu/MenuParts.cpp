@@ -114,9 +114,9 @@ void DrawMenuBackground(Graphics& g, int counter) {
 }
 
 void DrawStatusBar(Graphics& g, const UserData& user, int frame) {
-    const int top = 2 - Graph::Easing(BAR_HEIGHT + 2, 0, Menu::MAX, frame, 100);
+    const int top = 2 - Graph::Easing(BAR_HEIGHT + 2, 0, Menu::MAX, frame, Graph::EASE_OUT);
     g.PushOrigin(GameView::GetInstance().GameWidth - BAR_WIDTH, top);
-    g.PushAlpha(ToInt(255 * Graph::Easing(0.0f, 1.0f, Menu::MAX / 2, frame, 100)));
+    g.PushAlpha(ToInt(255 * Graph::Easing(0.0f, 1.0f, Menu::MAX / 2, frame, Graph::EASE_OUT)));
     g.SetColor(0, 0, 0, 96);
     g.FillRect(0, 0, BAR_WIDTH, BAR_HEIGHT);
     g.FillArc(-BAR_MIDDLE, 0, BAR_HEIGHT, BAR_HEIGHT, 180, 360);

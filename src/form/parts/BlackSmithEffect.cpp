@@ -91,7 +91,7 @@ void BlackSmithEffect::DrawEffect(Graphics& g, const Effect& effect, float w, fl
         effect.equip_->Model().Draw(g, w / 2, y, ANCHOR_CENTER | ANCHOR_BOTTOM, 0.5f);
         return;
     }
-    const float y = Graph::Easing(h - LANDING, h - RESULT_TOP, RESULT_FRAMES, effect.frame_, 100);
+    const float y = Graph::Easing(h - LANDING, h - RESULT_TOP, RESULT_FRAMES, effect.frame_, Graph::EASE_OUT);
     g.PushAlpha(Graph::Easing(255, 0, RESULT_FRAMES, effect.frame_, 0));
     if (effect.isLvup_) {
         g.SetColor(colors::YELLOW);

@@ -35,7 +35,7 @@ void BonusFont::DrawCharacters(Graphics& g, int size, float x, float y, const Re
     Lib::PushClip(g, clip);
     for (const Obj& character : list_) {
         if (character.wait_ > 0) continue;
-        const float behind = Graph::Easing(clip.W, 0, STEP_0_MAX, character.frame_, 100);
+        const float behind = Graph::Easing(clip.W, 0, STEP_0_MAX, character.frame_, Graph::EASE_OUT);
         Lib::DrawString(g, size, character.text_, x + character.x_ - behind, y);
     }
     Lib::PopClip(g);

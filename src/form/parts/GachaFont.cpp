@@ -31,7 +31,7 @@ void GachaFont::DrawBand(Graphics& g, float w, float h) const {
     g.PushClip(0, 0, w, h);
     DrawCloseEffect(g, 0, 0, w, h - 20, frame, CLOSE_FRAMES, Fortune::BonusRate.at(lv_).color, colors::WHITE);
     g.SetColor(colors::BLACK);
-    g.FillRect(0, STRIPE_RIM, Graph::Easing(0, w, CLOSE_FRAMES, frame, 100), h - 2 * STRIPE_RIM);
+    g.FillRect(0, STRIPE_RIM, Graph::Easing(0, w, CLOSE_FRAMES, frame, Graph::EASE_OUT), h - 2 * STRIPE_RIM);
     g.PopClip();
 }
 

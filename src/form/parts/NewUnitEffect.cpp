@@ -52,7 +52,7 @@ RectF NewUnitEffect::Draw(Graphics& g) const {
     const bool flying = step_ == Step::Flight;
     SubForm::FillDark(g, flying ? Graph::Easing(0, DARKNESS, STEP_FRAMES, frame_, 0) : DARKNESS);
 
-    const int slide = flying ? Graph::Easing(view.GameWidth, 0, BOX_SLIDE_FRAMES, frame_, 100) : 0;
+    const int slide = flying ? Graph::Easing(view.GameWidth, 0, BOX_SLIDE_FRAMES, frame_, Graph::EASE_OUT) : 0;
     const auto content = [&](float w, float h) {
         if (!flying) DrawCaptions(g, w, h);
     };

@@ -47,7 +47,7 @@ void ReturnTitle::Draw(Graphics& g, float x, float bottom, int w, int h) const {
         DrawLabel(g, TITLE_SIZE, Utf8::Substring(text_, 0, shown), (boxW - Lib::StringWidth(g, TITLE_SIZE, text_)) / 2,
                   boxH / 2);
     };
-    const int width = step_ == Step::Growing ? Graph::Easing(0, w, GROW_FRAMES, frame_, 100) : w;
+    const int width = step_ == Step::Growing ? Graph::Easing(0, w, GROW_FRAMES, frame_, Graph::EASE_OUT) : w;
     SubForm::DrawBox(g, x, bottom, width, h, content, ANCHOR_CENTER | ANCHOR_BOTTOM);
 }
 

@@ -214,7 +214,7 @@ private:
 
     void DrawEnhanceEquip(Graphics& g) {
         const int width = view_->GameWidth;
-        const int slid = Graph::Easing(0, width, SLIDE_FRAMES, frame_, 100);
+        const int slid = Graph::Easing(0, width, SLIDE_FRAMES, frame_, Graph::EASE_OUT);
         switch (processStep_) {
         case Step::ChooseWay: DrawWays(g); break;
         case Step::ChooseTarget: DrawTargets(g, SlideX()); break;
@@ -287,7 +287,7 @@ private:
         BlackSmithEffect& feed = *blackSmithEffect_;
         FillDark(g, feed.Opening(FEED_DARKNESS, 0));
         const int x = view_->GameWidth / 2;
-        const int width = feed.Opening(FEED_WIDTH, 100);
+        const int width = feed.Opening(FEED_WIDTH, Graph::EASE_OUT);
         const RectF box = DrawBox(
             g, x, view_->GameHeight / 2, width, FEED_HEIGHT, [&](float w, float h) { feed.Draw(g, w, h); }, CENTRED);
 

@@ -120,7 +120,7 @@ private:
         row.Draw(g, w / 2 - 4, h - 40, 7, CENTRED);
 
         for (const int age : lvupAges_) {
-            const float y = h - 60 + Graph::Easing(0, -33, LVUP_FRAMES, age, 100);
+            const float y = h - 60 + Graph::Easing(0, -33, LVUP_FRAMES, age, Graph::EASE_OUT);
             g.SetColor(colors::YELLOW, Graph::Easing(255, 0, LVUP_FRAMES, age, 0));
             Lib::DrawString(g, "LVUP!!", w / 2, y, CENTRED);
         }

@@ -307,7 +307,7 @@ private:
             } else {
                 unit->AsChip()->Draw(g, w / 2, h, 1);
             }
-            Lib::DrawNumF(g, R::Com::NumWhite(), unit->Cost(), w, foot, ANCHOR_RIGHT | ANCHOR_BOTTOM, 1);
+            Lib::DrawNumF(g, R::Com::NumWhite(), unit->Cost(), w, foot, ANCHOR_RIGHT | ANCHOR_BOTTOM);
         }
         if (inDeck) R::Window::EquipState().Draw(g, 2, 2, EQUIP_STATE_IN_DECK);
         if (badge) DrawNew(g, w / 2, 2, ANCHOR_CENTER, 8, "NEW", false);

@@ -267,7 +267,8 @@ private:
 
     void DrawPrizeList(Graphics& g) {
         const bool isOpen = processStep_ == Step::List;
-        const int height = Graph::Easing(0, ROWS_SHOWN * ROW_HEIGHT + 2 * LIST_PADDING, LIST_OPEN_FRAMES, frame_, 100);
+        const int height =
+            Graph::Easing(0, ROWS_SHOWN * ROW_HEIGHT + 2 * LIST_PADDING, LIST_OPEN_FRAMES, frame_, Graph::EASE_OUT);
         const RectF box = DrawBox(g, view_->GameWidth / 2, view_->GameHeight / 2, ROW_WIDTH + 2 * LIST_PADDING - 1,
                                   height, nullptr, CENTRED);
         const RectF list = scrollList_->DrawList(

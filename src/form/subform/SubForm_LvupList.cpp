@@ -78,7 +78,7 @@ private:
                     StandardList::TITLE_HEIGHT);
 
         if (processStep_ == Step::Unrolling) {
-            list.H = Graph::Easing(0, list.H, UNROLL_FRAMES, frame_, 100);
+            list.H = Graph::Easing(0, list.H, UNROLL_FRAMES, frame_, Graph::EASE_OUT);
             scrollList_->DrawList(g, list, false, false);
         } else if (processStep_ == Step::Shown) {
             DrawListRows(g, *scrollList_, list);

@@ -238,7 +238,7 @@ private:
 
         const bool touchable = IsTopForm() && !startStage_;
         DrawStatusBar(g, User(), menuPointFrame_);
-        if (const int alpha = Graph::Easing(0, 255, Menu::MAX, menuPointFrame_, 100); alpha > 0) {
+        if (const int alpha = Graph::Easing(0, 255, Menu::MAX, menuPointFrame_, Graph::EASE_OUT); alpha > 0) {
             g.PushAlpha(alpha);
             home_.Draw(g, HOME_X, HOME_Y, touchable);
             g.PopAlpha();
@@ -259,7 +259,7 @@ private:
 
     void DrawRow(Graphics& g, int w, int h, const Menu& row) const {
         if (!IsVisible(row)) return;
-        g.AddPushOrigin(Graph::Easing(-w - 4, 0, Menu::MAX, row.frame_, 100), 0);
+        g.AddPushOrigin(Graph::Easing(-w - 4, 0, Menu::MAX, row.frame_, Graph::EASE_OUT), 0);
         DrawMenuRow(g, row.type_, w, h, savedGame_ ? &*savedGame_ : nullptr);
         if (menuNew_[row.type_]) DrawNew(g, w - h / 2, 0, ANCHOR_CENTER, 8, "NEW", true);
         g.PopOrigin();
@@ -277,7 +277,7 @@ private:
 
     void DrawIcon(Graphics& g, const Menu& icon) const {
         if (!IsVisible(icon)) return;
-        g.AddPushOrigin(0, Graph::Easing(ICON_DROP, 0, Menu::MAX, icon.frame_, 100));
+        g.AddPushOrigin(0, Graph::Easing(ICON_DROP, 0, Menu::MAX, icon.frame_, Graph::EASE_OUT));
         DrawUnderIcon(g, icon.type_, BadgeCount(icon.type_));
         g.PopOrigin();
     }

@@ -44,7 +44,8 @@ public:
         Lib::AnchorPosF(endX, y, allW_, g.GetFont().GetHeight(), anchor);
         g.SetColor(color_);
         for (const Obj& obj : list_) {
-            if (obj.wait_ <= 0) g.DrawString(obj.text_, Graph::Easing(startX, endX, MAX, obj.frame_, 100) + obj.x_, y);
+            if (obj.wait_ <= 0)
+                g.DrawString(obj.text_, Graph::Easing(startX, endX, MAX, obj.frame_, Graph::EASE_OUT) + obj.x_, y);
         }
     }
 
@@ -154,7 +155,7 @@ private:
         g.FillRect(0, 0, view_->GameWidth, view_->GameHeight);
 
         const auto grown = [&](float size) {
-            return opening ? Graph::Easing(2, size, OPEN_FRAMES, frame_, 100) : size;
+            return opening ? Graph::Easing(2, size, OPEN_FRAMES, frame_, Graph::EASE_OUT) : size;
         };
         const RectF box = Lib::DrawBox(
             g, view_->GameWidth / 2, view_->GameHeight / 2 - 36, grown(BOX_WIDTH), grown(BOX_HEIGHT),

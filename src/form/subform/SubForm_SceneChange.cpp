@@ -48,7 +48,7 @@ private:
     void DrawSceneChange(Graphics& g) {
         const int height = view_->GameHeight;
         const int full = height + 4 * STRIPE_SIZE;
-        const int eased = Graph::Easing(0, full, SCENE_CHANGE_MAX, frame_, 100);
+        const int eased = Graph::Easing(0, full, SCENE_CHANGE_MAX, frame_, Graph::EASE_OUT);
         const int length = opening_ ? full : eased;
         const int slide = opening_ ? eased : 0;
 

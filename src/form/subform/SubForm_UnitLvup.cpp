@@ -72,7 +72,7 @@ private:
     void DrawUnitLvup(Graphics& g) {
         AddSelectArea(g);
         const bool grown = processStep_ >= Step::Changes;
-        const int width = grown ? BOX_WIDTH : Graph::Easing(0, BOX_WIDTH, GROW_FRAMES, frame_, 100);
+        const int width = grown ? BOX_WIDTH : Graph::Easing(0, BOX_WIDTH, GROW_FRAMES, frame_, Graph::EASE_OUT);
         const auto content = [&](float w, float) {
             if (grown) DrawUnit(g, w);
         };
@@ -107,7 +107,7 @@ private:
     /// Returns where the digits start.
     float DrawChange(Graphics& g, int state, float right, float y) const {
         if (processStep_ == Step::Changes) {
-            y += Graph::Easing(STATE_HEIGHT, 0, SLIDE_FRAMES, frame_ - SLIDE_STAGGER * state, 100);
+            y += Graph::Easing(STATE_HEIGHT, 0, SLIDE_FRAMES, frame_ - SLIDE_STAGGER * state, Graph::EASE_OUT);
         }
         return DrawStateChange(g, state, param_[state], right, y, ANCHOR_MIDDLE);
     }

@@ -148,5 +148,21 @@ TEST_F(SmithyTest, TheSaleTakesOnlyMarkedPiecesAndNeedsASecondTap) {
     EXPECT_EQ(User().equips_[2]->modelId_, 3);
 }
 
+TEST_F(SmithyTest, TheSellButtonShowsTheTotalOfWhatIsMarked) {
+    Give(0, 1);
+    Give(1, 20);
+    Open(SubForm::CreateShopSaleEquip());
+    const auto buttonAfterMarking = [this](int cell) {
+        TouchCell(cell);
+        const platform::Bitmap shot = driver.Capture();
+        const int scale = shot.width / 320;
+        std::vector<std::uint32_t> middleLine;
+        for (int x = 190; x < 240; ++x) middleLine.push_back(shot.Rgb(x * scale, 167 * scale));
+        return middleLine;
+    };
+    const auto one = buttonAfterMarking(0);
+    EXPECT_NE(buttonAfterMarking(1), one);
+}
+
 }  // namespace
 }  // namespace kabbit
