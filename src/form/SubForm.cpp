@@ -64,7 +64,8 @@ bool SubForm::Update() {
     formMan_->fpsMax_ = false;
 
     const auto update = [this] {
-        if (process_.update) (this->*process_.update)();
+        // Spelled with ->*, this call is miscompiled by GCC 12's undefined-behaviour sanitizer.
+        if (process_.update) std::invoke(process_.update, this);
     };
     if (parent_) {
         parent_->MenuProcess(*this, update);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <system_error>
 
 #include "data/Auren.h"
 #include "data/ChipModel.h"
@@ -22,6 +23,7 @@
 #include "library/util/Teardown.h"
 #include "main/AppData.h"
 #include "main/Xls.h"
+#include "platform/Host.h"
 
 namespace kabbit::main {
 namespace {
@@ -95,6 +97,17 @@ void KeepDamagedRecord(const Bytes& record, const std::exception& error) {
     Lib::Log("The system record is damaged (" + std::string(error.what()) + "); a copy is kept as Save/" + name);
 }
 
+/// A full disk must not break off whatever the player was doing. The old record stays, and the next save tries again.
+bool TryWriteRecord(int id, Property& container) {
+    try {
+        Storage::WriteRecord(id, container.ToByteArray());
+        return true;
+    } catch (const std::system_error& error) {
+        platform::CurrentHost().ReportError(std::string("saving: ") + error.what());
+        return false;
+    }
+}
+
 int NextEquipId(const UserData& user) {
     int next = 0;
     for (const auto& piece : user.equips_) next = std::max(next, WrapAdd(piece->uniqueId_, 1));
@@ -115,15 +128,17 @@ const SaveItems& AppData::GetGameDataList() {
 
 void AppData::SaveSystem() {
     FillSlots(*sysSave_, user_, GetSystemDataList(), true);
-    Storage::WriteRecord(SAVE_SYSTEM, sysSave_->ToByteArray());
+    TryWriteRecord(SAVE_SYSTEM, *sysSave_);
 }
 
 void AppData::SaveGame() {
     using namespace S::Game::Int;
     FillSlots(*save_, player_, GetGameDataList(), false);
+    // The summary describes the record on the disk, which is the one that Continue loads.
+    if (TryWriteRecord(SAVE_1, *save_)) {
     S::System::String::SetSaveInfo(std::to_string(StageModelId()) + "_" + std::to_string(Day()) + "_" +
                                    std::to_string(StageIndex()));
-    Storage::WriteRecord(SAVE_1, save_->ToByteArray());
+    }
     SaveSystem();
 }
 

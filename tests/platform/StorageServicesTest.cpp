@@ -1,8 +1,6 @@
-#include <csignal>
 #include <system_error>
 
-#include <sys/resource.h>
-
+#include "support/BadDisks.h"
 #include "support/HostFixture.h"
 #include "support/Samples.h"
 
@@ -11,24 +9,6 @@ namespace {
 
 using FilesTest = HostFixture;
 using AssetsTest = HostFixture;
-
-/// A disk with room for only a few bytes a file.
-class NearlyFullDisk {
-public:
-    NearlyFullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit small{16, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~NearlyFullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    void (*handler_)(int);
-    rlimit before_{};
-};
 
 TEST_F(FilesTest, AWriteReplacesTheWholeFile) {
     Files& files = host.GetFiles();

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "playtest/Driver.h"
+#include "playtest/Monkey.h"
 #include "playtest/ScratchFolder.h"
 #include "playtest/Script.h"
 #include "playtest/Tour.h"
@@ -34,6 +35,18 @@ void RunScript(const std::string& file, const DriverOptions& options) {
     const Script script(file, AsText(*text));
     Driver driver(options);
     script.Run(driver);
+}
+
+void AddMonkeyCommand(CLI::App& app, DriverOptions& options) {
+    static int frames = 20000;
+    CLI::App& monkey = *app.add_subcommand("monkey", "Play at random and list the screens reached; fail on any error");
+    monkey.add_option("--frames", frames, "Half of them on a well-advanced save")->capture_default_str();
+    AddGameOptions(monkey, options);
+    monkey.callback([&options] {
+        for (const auto& [screen, count] : RunMonkey(options, frames)) {
+            std::printf("%-16s %8d frames\n", screen.c_str(), count);
+        }
+    });
 }
 
 int Run(int argc, char* argv[]) {
@@ -78,6 +91,8 @@ int Run(int argc, char* argv[]) {
         Driver driver(options);
         Campaign(driver, !noUpgrades, stdout).Play();
     });
+
+    AddMonkeyCommand(app, options);
 
     CLI11_PARSE(app, argc, argv);
     return EXIT_SUCCESS;

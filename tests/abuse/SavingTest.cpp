@@ -1,0 +1,131 @@
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+#include "data/StageData.h"
+#include "form/GameForm.h"
+#include "game/PlayerData.h"
+#include "game/UserData.h"
+#include "main/AppData.h"
+#include "playtest/AdvancedSave.h"
+#include "playtest/Dice.h"
+#include "support/BadDisks.h"
+#include "support/FlowFixture.h"
+
+namespace kabbit {
+namespace {
+
+/// An int that a forked process shares with its parent.
+class SharedInt {
+public:
+    SharedInt() : memory_(mmap(nullptr, SIZE, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) {}
+    ~SharedInt() { munmap(memory_, SIZE); }
+
+    std::atomic_ref<int> operator*() const { return std::atomic_ref(*static_cast<int*>(memory_)); }
+
+private:
+    static constexpr std::size_t SIZE = sizeof(int);
+    void* memory_;
+};
+
+/// Saving, on a machine that doesn't play along.
+class SavingTest : public FlowFixture {
+protected:
+    SavingTest() { playtest::MakeAdvancedSave(); }
+
+    static AppData& App() { return AppData::GetInstance(); }
+
+    /// Writes a number near both ends of the system record, and into the game record.
+    static void SaveNumbered(int number) {
+        S::System::Int::SetGachaCount(number);
+        Stage(7).SetScore(0, number);
+        Player().enemyTotalScore_ = number;
+        App().SaveGame();
+    }
+
+    /// Starts the game, and plays from the title through a won day into the next.
+    void PlayUnsaved() {
+        const std::string system = temp.Read("Save/0");
+        driver.Restart();
+        OpenMainMenu();
+        const float stamina = User().stamina_.Value();
+        ASSERT_NO_FATAL_FAILURE(Depart());
+        EXPECT_LT(User().stamina_.Value(), stamina);
+        EndDay();
+        WatchResult();
+        TapResultButton();
+        ASSERT_TRUE(driver.WaitFor("stage_clear"));
+        driver.Wait(30);
+        TapNextDay();
+        ASSERT_TRUE(WaitForBattle(GameForm::STATE_PLAY));
+        EXPECT_EQ(S::Game::Int::Day(), 1);
+
+        EXPECT_EQ(S::System::String::SaveInfo(), "") << "there is no record to continue";
+        EXPECT_TRUE(temp.Read("Save/0") == system);
+        EXPECT_EQ(temp.List("Save"), std::vector<std::string>{"0"});
+        const std::vector<std::string> errors = driver.TakeErrors();
+        EXPECT_FALSE(errors.empty());
+        for (const std::string& error : errors) EXPECT_TRUE(error.starts_with("saving: cannot write")) << error;
+    }
+
+    void ExpectTheNextSaveToCatchUp() {
+        App().SaveGame();
+        driver.Restart();
+        OpenMainMenu();
+        Continue();
+        EXPECT_EQ(S::Game::Int::Day(), 1);
+    }
+};
+
+TEST_F(SavingTest, AKillLeavesTheOldRecordOrTheNew) {
+    constexpr int KILLS = 200;
+    playtest::Dice dice(1);
+    const SharedInt saved;
+    App().NewGame(0, 0);
+    for (int kills = 0; kills < KILLS; ++kills) {
+        *saved = 0;
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            for (;; ++*saved) SaveNumbered(*saved + 1);
+        }
+        while (*saved == 0) ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(dice.Below(5000)));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+
+        driver.Restart();
+        ASSERT_FALSE(temp.Exists("Save/0.damaged-1"));
+        ASSERT_TRUE(App().LoadGame());
+        const int system = S::System::Int::GachaCount();
+        ASSERT_EQ(Stage(7).Score(0), system);
+        // The game record is written first.
+        ASSERT_LE(*saved, system);
+        ASSERT_LE(system, Player().enemyTotalScore_);
+        ASSERT_LE(Player().enemyTotalScore_, *saved + 1);
+    }
+}
+
+TEST_F(SavingTest, TheGameGoesOnWithAFullDisk) {
+    {
+        const NearlyFullDisk disk;
+        ASSERT_NO_FATAL_FAILURE(PlayUnsaved());
+    }
+    ExpectTheNextSaveToCatchUp();
+}
+
+TEST_F(SavingTest, TheGameGoesOnWithAReadOnlyFolder) {
+    {
+        const ReadOnlyFolder folder(temp / "Save");
+        ASSERT_NO_FATAL_FAILURE(PlayUnsaved());
+    }
+    ExpectTheNextSaveToCatchUp();
+}
+
+}  // namespace
+}  // namespace kabbit
