@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ext/util/LibStream.h"
+#include "ext/util/LibStreamChecks.h"
 #include "ext/util/LibString.h"
 
 namespace kabbit::data {
@@ -24,8 +24,8 @@ void AchieveBase::InitSystem() {
 void AchieveBase::ReadWriteSystem(RecordStream stream) {
     BaseData::ReadWriteSystem(stream);
     Lib::ReadWrite(stream, open_);
-    Lib::ReadWrite(stream, achieveLv_);
-    Lib::ReadWrite(stream, achieveCount_);
+    Lib::ReadWriteLevel(stream, achieveLv_);
+    Lib::ReadWriteWithin(stream, achieveCount_, 0, Lib::MAX_STORED_COUNT, "an achievement's count");
 }
 
 std::string AchieveBase::AchieveExplain() const {

@@ -5,7 +5,7 @@
 #include "data/FighterModel.h"
 #include "data/ShopData.h"
 #include "ext/util/LibRender.h"
-#include "ext/util/LibStream.h"
+#include "ext/util/LibStreamChecks.h"
 #include "game/UserData.h"
 #include "library/ui/Graphics.h"
 #include "library/ui/Motion.h"
@@ -50,7 +50,7 @@ void ChipModel::InitSystem() {
 }
 
 void ChipModel::ReadWrite(RecordStream stream) {
-    Lib::ReadWrite(stream, lv_);
+    Lib::ReadWriteLevel(stream, lv_);
 }
 
 std::array<float, 3> ChipModel::GetLvValue(int lv) const {

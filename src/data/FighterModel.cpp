@@ -7,7 +7,7 @@
 #include "data/ShopData.h"
 #include "ext/util/Lib.h"
 #include "ext/util/LibRender.h"
-#include "ext/util/LibStream.h"
+#include "ext/util/LibStreamChecks.h"
 #include "game/UserData.h"
 #include "library/graph/Graph.h"
 #include "library/ui/Graphics.h"
@@ -102,15 +102,15 @@ void FighterModel::NewGame() {
 }
 
 void FighterModel::ReadWrite(RecordStream stream) {
-    Lib::ReadWrite(stream, bonusLv_);
+    Lib::ReadWriteLevel(stream, bonusLv_);
 }
 
 void FighterModel::ReadWriteSystem(RecordStream stream) {
     UnitBaseData::ReadWriteSystem(stream);
-    Lib::ReadWrite(stream, baseLv_);
+    Lib::ReadWriteLevel(stream, baseLv_);
     Lib::ReadWrite(stream, lvupState_);
-    Lib::ReadWrite(stream, time_);
-    Lib::ReadWrite(stream, lastTime_);
+    Lib::ReadWriteMillis(stream, time_);
+    Lib::ReadWriteMillis(stream, lastTime_);
     Lib::ReadWrite(stream, new_);
     Lib::ReadWriteDefault(stream, abilityOpen_, std::vector<bool>(ability_.size()));
     Lib::ReadWrite(stream, getCollection_);

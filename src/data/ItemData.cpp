@@ -4,7 +4,7 @@
 
 #include "data/IconSheet.h"
 #include "ext/util/LibRender.h"
-#include "ext/util/LibStream.h"
+#include "ext/util/LibStreamChecks.h"
 #include "ext/util/LibString.h"
 #include "game/UserData.h"
 #include "library/ui/Graphics.h"
@@ -55,7 +55,7 @@ void ItemData::InitSystem() {
 
 void ItemData::ReadWriteSystem(RecordStream stream) {
     BaseData::ReadWriteSystem(stream);
-    Lib::ReadWrite(stream, num_);
+    Lib::ReadWriteWithin(stream, num_, 0, Lib::MAX_STORED_LEVEL, "an item count");
 }
 
 std::string ItemData::Name() const {

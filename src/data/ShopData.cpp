@@ -7,7 +7,7 @@
 #include "data/StageData.h"
 #include "ext/util/Lib.h"
 #include "ext/util/LibRender.h"
-#include "ext/util/LibStream.h"
+#include "ext/util/LibStreamChecks.h"
 #include "ext/util/LibString.h"
 #include "game/Point.h"
 #include "game/UserData.h"
@@ -146,7 +146,7 @@ void ShopData::InitSystem() {
 
 void ShopData::ReadWriteSystem(RecordStream stream) {
     BaseData::ReadWriteSystem(stream);
-    Lib::ReadWrite(stream, lv_);
+    Lib::ReadWriteLevel(stream, lv_);
     Lib::ReadWrite(stream, find_);
     Lib::ReadWrite(stream, new_);
     if (stream.IsReading()) lv_ = std::min(lv_, LvMax());

@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "ext/util/Lib.h"
-#include "ext/util/LibStream.h"
+#include "ext/util/LibStreamChecks.h"
 #include "library/graph/Graph.h"
 #include "library/io/Http.h"
 #include "library/util/NumberText.h"
@@ -98,6 +98,7 @@ void StageData::ReadWriteSystem(RecordStream stream) {
     Lib::ReadWriteDefault(stream, clear_, noFlags);
     Lib::ReadWriteDefault(stream, new_, noFlags);
     Lib::ReadWriteDefault(stream, maxDifficult_, zeros);
+    for (const int level : maxDifficult_) Lib::RequireWithin(level, 0, Lib::MAX_STORED_LEVEL, "a difficulty");
 
     const std::lock_guard lock(stateLock_);
     if (Lib::CheckReadWrite(stream)) {

@@ -8,6 +8,7 @@
 #include "data/EquipData.h"
 #include "data/MagicData.h"
 #include "data/ShopData.h"
+#include "ext/util/LibStreamChecks.h"
 #include "ext/util/LibString.h"
 #include "game/Point.h"
 #include "game/UserData.h"
@@ -128,6 +129,10 @@ void Equip::ReadWrite(RecordStream stream) {
     Lib::ReadWrite(stream, magicTime_);
     Lib::ReadWrite(stream, lock_);
     Lib::ReadWrite(stream, new_);
+    if (stream.IsWriting()) return;
+
+    Lib::RequireWithin(lvo_.lv_, 1, GetLvMax(), "a piece's level");
+    Lib::RequireWithin(lvo_.exp_, 0, Lib::MAX_STORED_COUNT, "a piece's experience");
 }
 
 void EquipStock::ReadWrite(RecordStream stream) {

@@ -5,7 +5,7 @@
 #include "data/MagicData.h"
 #include "data/ShopData.h"
 #include "ext/util/LibMath.h"
-#include "ext/util/LibStream.h"
+#include "ext/util/LibStreamChecks.h"
 #include "form/GameForm.h"
 #include "game/EnemyControl.h"
 #include "game/Field.h"
@@ -173,6 +173,12 @@ void PlayerData::ReadWrite(RecordStream stream) {
         Lib::ReadWrite(stream, enemyScore_);
         Lib::ReadWrite(stream, enemyTotalScore_);
     }
+    if (stream.IsWriting()) return;
+
+    for (const int level : pointLv_) Lib::RequireWithin(level, 1, Lib::MAX_STORED_LEVEL, "a resource's level");
+    for (const float amount : stagePoint_) Lib::RequireWithin(amount, 0, Lib::MAX_STORED_COUNT, "a resource");
+    Lib::RequireWithin(aurenClearPoint_, 0, Lib::MAX_STORED_COUNT, "the prayer gauge");
+    Lib::RequireWithin(aurenClearAdd_, 0, Lib::MAX_STORED_LEVEL, "the number of spare prayers");
 }
 
 }  // namespace kabbit::game

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ext/util/Lib.h"
+#include "ext/util/LibStreamChecks.h"
 #include "library/util/Numeric.h"
 
 namespace kabbit::game {
@@ -55,9 +56,9 @@ void TimeBase::DebugSet(std::int64_t add) {
 }
 
 void TimeBase::ReadWrite(RecordStream stream) {
-    Lib::ReadWrite(stream, value_);
-    Lib::ReadWrite(stream, time_);
-    Lib::ReadWrite(stream, lastTime_);
+    Lib::ReadWriteWithin(stream, value_, 0, Lib::MAX_STORED_COUNT, "a refilling amount");
+    Lib::ReadWriteMillis(stream, time_);
+    Lib::ReadWriteMillis(stream, lastTime_);
 }
 
 }  // namespace kabbit::game

@@ -4,11 +4,14 @@
 
 #include "data/Auren.h"
 #include "data/EnemyModel.h"
+#include "data/EquipData.h"
 #include "data/FighterModel.h"
 #include "data/ItemData.h"
 #include "data/ShopData.h"
+#include "data/StageData.h"
 #include "data/TerrainModel.h"
 #include "ext/util/Lib.h"
+#include "ext/util/LibStreamChecks.h"
 #include "form/SubForm.h"
 #include "game/TimerNotices.h"
 #include "library/notification/Notification.h"
@@ -34,6 +37,49 @@ void CountFigures(const Table& table, std::array<int, 5>& ratios) {
 /// The milliseconds that one tick of the boost is worth.
 std::int64_t GainOf(const Boost& boost) {
     return boost.IsActive() ? boost.Value() * std::int64_t{1000} : 0;
+}
+
+bool IsKnown(const Get& prize) {
+    if (prize.type_ == Get::TYPE_ITEM) return Xls::ItemDataList().Find(prize.id_);
+    if (prize.type_ == Get::TYPE_EQUIP) return Xls::EquipDataList().Find(prize.id_);
+    return true;
+}
+
+bool IsKnown(const Mail& mail) {
+    if (!IsKnown(mail.get_)) return false;
+    const int subject = mail.arg_.empty() ? -1 : mail.arg_.front();
+    switch (mail.type_) {
+    case Mail::TYPE_LVUP_END: return Xls::FighterModelList().Find(subject);
+    case Mail::TYPE_STAGE_CLEAR: return mail.arg_.size() >= 3 && Xls::StageDataList().Find(subject);
+    case Mail::TYPE_FIGURE: return Xls::EnemyModelList().Find(subject);
+    case Mail::TYPE_TERRAIN: return Xls::TerrainModelList().Find(subject);
+    default: return true;
+    }
+}
+
+bool IsKnown(const std::shared_ptr<Equip>& piece) {
+    return Xls::EquipDataList().Find(piece->modelId_);
+}
+
+bool IsKnown(const Boost& boost) {
+    return !boost.IsActive() || Xls::ItemDataList().Find(boost.itemId_);
+}
+
+bool IsKnown(const std::optional<StampSheet>& card) {
+    const auto hasPrize = [](const StampSheet::Sheet& cell) { return Xls::ItemDataList().Find(cell.itemId_); };
+    return !card || (card->Shop() && std::all_of(card->sheet_.begin(), card->sheet_.end(), hasPrize));
+}
+
+template <class T>
+bool AreKnown(const std::vector<T>& list) {
+    return std::all_of(list.begin(), list.end(), [](const T& entry) { return IsKnown(entry); });
+}
+
+/// An id without a record would raise an error in every frame that shows it, for as long as the save lasts.
+bool NamesOnlyKnownRecords(const UserData& user) {
+    return AreKnown(user.equips_) && AreKnown(user.mail_) && IsKnown(user.adStampSheet_) &&
+           IsKnown(user.dailyStampSheet_) && IsKnown(user.shrineBoost_) && IsKnown(user.taiyakiBoost_) &&
+           IsKnown(user.trainingBoost_);
 }
 
 void InstallTimerNotices() {
@@ -164,7 +210,7 @@ void UserData::DebugUpdateTime(std::int64_t time) {
 
 void UserData::ReadWrite(RecordStream stream) {
     Lib::ReadWrite(stream, stamina_, [this](Stamina&) { BindStamina(); });
-    Lib::ReadWrite(stream, enemyAddLv_);
+    Lib::ReadWriteLevel(stream, enemyAddLv_);
     Lib::ReadWrite(stream, mail_);
     Lib::ReadWrite(stream, equips_);
     Lib::ReadWrite(stream, equipStocks_);
@@ -195,6 +241,10 @@ void UserData::CheckLoaded() const {
     if (std::count(equips_.begin(), equips_.end(), nullptr) != 0) {
         throw RecordFormatError("an equipment piece is missing");
     }
+    for (const int type : {POINT_MONEY, POINT_TICKET}) {
+        Lib::RequireWithin(point_[type], 0, POINT_MAX[type], "a currency");
+    }
+    if (!NamesOnlyKnownRecords(*this)) throw RecordFormatError("a belonging is not in the tables");
 }
 
 }  // namespace kabbit::game

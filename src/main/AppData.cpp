@@ -20,9 +20,11 @@
 namespace kabbit::main {
 namespace {
 
-void InitSounds(const ResourceManager& sounds) {
+void InitSounds(const ResourceManager& sounds) try {
     for (const int id : R::Sound::BGM) sounds.GetSound(id).Init(SoundData::TYPE_BGM, true);
     for (const int id : R::Sound::SE) sounds.GetSound(id).Init(SoundData::TYPE_SE, false);
+} catch (const std::out_of_range& error) {
+    throw std::runtime_error(std::string("Data/sound: ") + error.what());
 }
 
 }  // namespace

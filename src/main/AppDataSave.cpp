@@ -11,7 +11,7 @@
 #include "data/StageData.h"
 #include "data/TerrainModel.h"
 #include "ext/util/Lib.h"
-#include "ext/util/LibStream.h"
+#include "ext/util/LibStreamChecks.h"
 #include "game/PlayerData.h"
 #include "game/UserData.h"
 #include "library/io/InputStream.h"
@@ -108,6 +108,19 @@ bool TryWriteRecord(int id, Property& container) {
     }
 }
 
+void CheckSettings(const Property& system) {
+    for (const int slot : {S::System::Int::BGM_LEVEL, S::System::Int::SE_LEVEL}) {
+        Lib::RequireWithin(system.ints[slot], 0, AppData::VOLUME_MAX, "a volume");
+    }
+}
+
+void CheckPlace(const Property& game) {
+    using namespace S::Game::Int;
+    const StageData* stage = Xls::StageDataList().Find(game.ints[STAGE_MODEL_ID]);
+    Lib::RequireWithin(game.ints[STAGE_INDEX], 0, stage ? stage->PartCount() - 1 : -1, "the stage");
+    Lib::RequireWithin(game.ints[DAY], 0, Lib::MAX_STORED_LEVEL, "the day");
+}
+
 int NextEquipId(const UserData& user) {
     int next = 0;
     for (const auto& piece : user.equips_) next = std::max(next, WrapAdd(piece->uniqueId_, 1));
@@ -136,8 +149,8 @@ void AppData::SaveGame() {
     FillSlots(*save_, player_, GetGameDataList(), false);
     // The summary describes the record on the disk, which is the one that Continue loads.
     if (TryWriteRecord(SAVE_1, *save_)) {
-    S::System::String::SetSaveInfo(std::to_string(StageModelId()) + "_" + std::to_string(Day()) + "_" +
-                                   std::to_string(StageIndex()));
+        S::System::String::SetSaveInfo(std::to_string(StageModelId()) + "_" + std::to_string(Day()) + "_" +
+                                       std::to_string(StageIndex()));
     }
     SaveSystem();
 }
@@ -150,6 +163,7 @@ bool AppData::LoadSystemDefault() {
     std::shared_ptr<Property> stored = S::System::Create();
     try {
         stored->Load(*record);
+        CheckSettings(*stored);
     } catch (const std::exception& error) {
         KeepDamagedRecord(*record, error);
         return false;
@@ -175,11 +189,18 @@ bool AppData::LoadSystem() {
 bool AppData::LoadGame() {
     const std::optional<Bytes> record = Storage::ReadRecord(SAVE_1);
     if (!record) return false;
-    ResetGameContainer();
-    save_->Load(*record);
+    // The last battle may still be drawn under the menus, so it keeps its stage and its player if this fails.
+    std::shared_ptr<Property> stored = S::Game::Create();
+    stored->Load(*record);
+    CheckPlace(*stored);
     InitGameData();
-    RestoreSlots(*save_, player_, GetGameDataList(), false);
-    if (!player_) throw RecordFormatError("the game record holds no player");
+    std::unique_ptr<PlayerData> player;
+    RestoreSlots(*stored, player, GetGameDataList(), false);
+    if (!player) throw RecordFormatError("the game record holds no player");
+
+    save_ = std::move(stored);
+    S::Game::Set(save_);
+    player_ = std::move(player);
     return true;
 }
 

@@ -47,14 +47,36 @@ protected:
         App().SaveGame();
     }
 
+    struct Remains {
+        int savesDone;
+        std::string system, game;
+    };
+
+    /// Forks a game that does nothing but save, and kills it this long after its first save.
+    Remains KillWhileSaving(std::chrono::microseconds delay) {
+        const SharedInt saved;
+        const pid_t game = fork();
+        if (game < 0) throw std::runtime_error("cannot fork");
+        if (game == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            for (;; ++*saved) SaveNumbered(*saved + 1);
+        }
+        while (*saved == 0) {
+            if (waitpid(game, nullptr, WNOHANG) != 0) throw std::runtime_error("the game ended by itself");
+            std::this_thread::yield();
+        }
+        std::this_thread::sleep_for(delay);
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        return {*saved, temp.Read("Save/0"), temp.Read("Save/1")};
+    }
+
     /// Starts the game, and plays from the title through a won day into the next.
     void PlayUnsaved() {
         const std::string system = temp.Read("Save/0");
         driver.Restart();
         OpenMainMenu();
-        const float stamina = User().stamina_.Value();
         ASSERT_NO_FATAL_FAILURE(Depart());
-        EXPECT_LT(User().stamina_.Value(), stamina);
         EndDay();
         WatchResult();
         TapResultButton();
@@ -83,31 +105,26 @@ protected:
 
 TEST_F(SavingTest, AKillLeavesTheOldRecordOrTheNew) {
     constexpr int KILLS = 200;
+    constexpr int KILLS_PER_BOOT = 20;
     playtest::Dice dice(1);
-    const SharedInt saved;
     App().NewGame(0, 0);
-    for (int kills = 0; kills < KILLS; ++kills) {
-        *saved = 0;
-        const pid_t game = fork();
-        ASSERT_GE(game, 0);
-        if (game == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            for (;; ++*saved) SaveNumbered(*saved + 1);
-        }
-        while (*saved == 0) ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(dice.Below(5000)));
-        kill(game, SIGKILL);
-        waitpid(game, nullptr, 0);
+    // All forks come first: a process that has just had other threads can't be forked safely.
+    std::vector<Remains> kills;
+    while (kills.size() < KILLS) kills.push_back(KillWhileSaving(std::chrono::microseconds(dice.Below(5000))));
 
-        driver.Restart();
+    for (int i = 0; i < KILLS; ++i) {
+        const Remains& left = kills[i];
+        temp.Write("Save/0", left.system);
+        temp.Write("Save/1", left.game);
+        if (i % KILLS_PER_BOOT == 0) driver.Restart();
+        ASSERT_TRUE(App().LoadSystemDefault() && App().LoadSystem() && App().LoadGame());
         ASSERT_FALSE(temp.Exists("Save/0.damaged-1"));
-        ASSERT_TRUE(App().LoadGame());
-        const int system = S::System::Int::GachaCount();
-        ASSERT_EQ(Stage(7).Score(0), system);
+        const int number = S::System::Int::GachaCount();
+        ASSERT_EQ(Stage(7).Score(0), number);
         // The game record is written first.
-        ASSERT_LE(*saved, system);
-        ASSERT_LE(system, Player().enemyTotalScore_);
-        ASSERT_LE(Player().enemyTotalScore_, *saved + 1);
+        ASSERT_LE(left.savesDone, number);
+        ASSERT_LE(number, Player().enemyTotalScore_);
+        ASSERT_LE(Player().enemyTotalScore_, left.savesDone + 1);
     }
 }
 

@@ -238,7 +238,8 @@ Monkey::Visits RunMonkey(DriverOptions options, int frames) {
     for (const bool advanced : {false, true}) {
         if (advanced) options.dataFolder = advancedFolder.Path();
         Driver driver(options);
-        driver.Host().SetHttpHandler([&](const auto&, const auto& field) { return RankingReply(server, field->value); });
+        driver.Host().SetHttpHandler(
+            [&](const auto&, const auto& field) { return RankingReply(server, field->value); });
         if (advanced) {
             MakeAdvancedSave();
             OpenLastScreens();
@@ -247,6 +248,7 @@ Monkey::Visits RunMonkey(DriverOptions options, int frames) {
         monkey.Play(frames / 2);
         driver.Quit();
         if (const auto errors = driver.TakeErrors(); !errors.empty()) throw std::runtime_error(errors.front());
+        if (driver.Host().HasLogged("record is damaged")) throw std::runtime_error("the game refused its own save");
         for (const auto& [screen, count] : monkey.Reached()) visits[screen] += count;
     }
     return visits;

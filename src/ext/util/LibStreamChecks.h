@@ -10,7 +10,7 @@
 /// the arithmetic and the table look-ups of the game.
 namespace kabbit::Lib {
 
-/// Far above any level, day or difficulty that play reaches, and low enough to be multiplied.
+/// Far above any level, day, difficulty or stock that play reaches, and low enough to be multiplied.
 inline constexpr int MAX_STORED_LEVEL = 9999;
 inline constexpr int MAX_STORED_COUNT = 1'000'000'000;
 /// Some 35,000 years, for times and durations of either sign.

@@ -11,6 +11,9 @@
 namespace kabbit::library::ui {
 namespace {
 
+/// A key stores its frame number in 16 bits.
+constexpr int MAX_FRAMES = 1 << 15;
+
 /// Reads the "present" byte and the count that open a list or a block.
 int ReadLength(InputStream& stream) {
     const bool present = StreamUtil::ReadBoolean(stream);
@@ -67,7 +70,9 @@ Motion::Motion(int frameCount, std::vector<Layer> layers)
 
 void Motion::Load(InputStream& stream) {
     Dispose();
-    maxFrame_ = StreamUtil::ReadInt(stream);
+    const int frameCount = StreamUtil::ReadInt(stream);
+    if (frameCount < 0 || frameCount > MAX_FRAMES) throw IOError("the motion file is damaged");
+    maxFrame_ = frameCount;
     for (int layers = ReadLength(stream); layers > 0; --layers) {
         Layer& layer = lines_.emplace_back();
         work_.emplace_back();

@@ -5,9 +5,12 @@
 #include "library/io/ZipData.h"
 #include "library/util/NumberText.h"
 #include "library/util/StringUtil.h"
+#include "platform/Worker.h"
 
 namespace kabbit::library::ui {
 namespace {
+
+constexpr std::size_t MAX_ID = 65535;
 
 /// A parsed index file; empty when the folder has none.
 struct ListInfo {
@@ -17,6 +20,7 @@ struct ListInfo {
             const auto parts = StringUtil::SplitView(line, "\t", true, true);
             const bool hasId = parts.size() >= 2;
             const std::size_t id = hasId ? ParseNumber<std::uint32_t>(parts[0]) : ids_.size();
+            if (id > MAX_ID) throw IOError(std::string(indexName) + ": impossible id " + std::to_string(id));
             if (id >= names_.size()) names_.resize(id + 1);
             names_[id] = hasId ? parts[1] : line;
             ids_.push_back(static_cast<int>(id));
@@ -64,7 +68,12 @@ std::unique_ptr<Motion> ReadMotion(const ZipData& folder, std::string_view index
 
     const auto data = folder.GetData(parts[0]);
     if (!data) Fail(indexName, " 存在しないファイル ", parts[0]);
-    auto motion = std::make_unique<Motion>(*data);
+    std::unique_ptr<Motion> motion;
+    try {
+        motion = std::make_unique<Motion>(*data);
+    } catch (const IOError& error) {
+        Fail(parts[0], ": ", error.what());
+    }
     motion->Reverse(u, v);
     motion->name_ = parts[0];
     return motion;
@@ -85,9 +94,15 @@ ResourceManager::ResourceManager() = default;
 ResourceManager::ResourceManager(std::string_view path, std::string_view imgInf, std::string_view motionInf,
                                  std::string_view soundInf) {
     const ZipData folder(path);
-    LoadImages(folder, imgInf);
-    LoadMotions(folder, motionInf);
-    LoadSounds(folder, soundInf);
+    try {
+        LoadImages(folder, imgInf);
+        LoadMotions(folder, motionInf);
+        LoadSounds(folder, soundInf);
+    } catch (const platform::Cancelled&) {
+        throw;
+    } catch (const std::exception& error) {
+        Fail("Data/" + std::string(path), ": ", error.what());
+    }
 }
 
 ResourceManager::~ResourceManager() = default;

@@ -26,7 +26,8 @@ Archive OpenArchive(ByteSpan bytes) {
     zip_error_init(&error);
     const Owned<zip_error_t, zip_error_fini> errorGuard(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-    Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr);
+    // No checksum covers the directory, so it is compared with the entries' own headers.
+    Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr);
     if (!archive) {
         zip_source_free(source);
         ThrowDamaged(zip_error_strerror(&error));
