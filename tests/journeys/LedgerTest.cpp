@@ -1,14 +1,14 @@
 #include <map>
 
+#include "data/Gacha.h"
 #include "data/ItemData.h"
 #include "data/ShopData.h"
-#include "form/subform/ShopGoods.h"
+#include "form/parts/ShopGoods.h"
 #include "game/UserData.h"
 #include "main/AppData.h"
 #include "main/Xls.h"
 #include "playtest/AdvancedSave.h"
 #include "support/FlowFixture.h"
-#include "data/Gacha.h"
 
 namespace kabbit {
 namespace {
@@ -62,7 +62,7 @@ const Deal DEALS[] = {
          user.equips_ = {std::make_shared<Equip>(0, 1)};
          return Ledger{{"items", -1}, {"piece levels", 1}};
      },
-     {SMITHY, {160, 106}, {90, 44, 2}, {213, 140, 2}}},
+     {SMITHY, {160, 106}, {90, 44, 2}, {213, 140}}},
     {"Claim",
      [](UserData& user) {
          user.mail_.assign(2, Mail::LvupEnd(0, Get::Ticket(80)));

@@ -102,7 +102,7 @@ TEST_F(ResourceTest, BadIndexFilesSayWhatIsWrong) {
     };
     for (const auto& [index, text, message] : cases) {
         AddFolder({{index, text}});
-        EXPECT_EQ(ErrorOf([] { ResourceManager("test"); }), message);
+        EXPECT_EQ(ErrorOf([] { ResourceManager("test"); }), "Data/test: " + std::string(message));
     }
 }
 
