@@ -1,6 +1,6 @@
 # Sourced by play.sh, test.sh and CI, from the project's root.
 
-# Installs whatever packages.txt names and this machine lacks.
+# Installs whatever this machine lacks of packages.txt and of the packages given.
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "Not a Debian system: make sure the libraries in packages.txt are installed." >&2
@@ -11,7 +11,7 @@ install_packages() {
     while read -r package; do
         [[ $(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null) =~ (^|$'\n')installed ]] ||
             missing+=("$package")
-    done < <(grep -Ev '^(#|$)' packages.txt)
+    done < <(printf '%s\n' "$@" | cat packages.txt - | grep -Ev '^(#|$)')
     ((${#missing[@]})) || return 0
 
     echo "Installing missing packages: ${missing[*]}"
