@@ -20,7 +20,8 @@ fail() {
 }
 
 eventually() {
-    for _ in $(seq 600); do
+    local deadline=$((SECONDS + 120))
+    while ((SECONDS < deadline)); do
         "$@" >/dev/null 2>&1 && return
         sleep 0.1
     done
@@ -93,19 +94,48 @@ Installed() {
     expect_clean_quit
 }
 
+# The cases below need an X display. Points are in game pixels, of which the window shows 320 across.
+open_window() {
+    start "$build/kabbit"
+    window=$(xdotool search --sync --name '^Kabbit Guard$')
+    scale=4
+    xdotool getwindowgeometry "$window" | grep 1280x720 || fail "wrong size"
+    xdotool windowfocus --sync "$window"
+}
+
+click() { xdotool mousemove --window "$window" $(($1 * scale)) $(($2 * scale)) click 1 sleep 0.4; }
+
 answer_yes() {
-    xdotool key Escape sleep 0.3 mousemove --window "$1" 430 310 click 1 || true
+    { xdotool key Escape sleep 0.3 && click 215 155; } || true
     has_ended
 }
 
-# Needs an X display. The window is made smaller, and the game is left through its quit question by key and mouse.
+# The window is made smaller, and the game is left through its quit question by key and mouse.
 Window() {
-    start "$build/kabbit"
-    local window
-    window=$(xdotool search --sync --name '^Kabbit Guard$')
-    xdotool getwindowgeometry "$window" | grep 1280x720 || fail "wrong size"
-    xdotool windowsize --sync "$window" 640 360 windowfocus --sync "$window"
-    eventually answer_yes "$window"
+    open_window
+    xdotool windowsize --sync "$window" 640 360
+    scale=2
+    eventually answer_yes
+    expect_clean_quit
+}
+
+# Start, stage select, the first stage, its first part, and twice on the departure. A click that comes too early does no
+# harm, so the round is repeated until the battle has begun, which writes the game record.
+click_towards_battle() {
+    click 160 130
+    click 50 39
+    click 160 45
+    click 160 45
+    click 160 60
+    click 160 60
+    test -s data/kabbit/Save/1
+}
+
+Battle() {
+    open_window
+    eventually click_towards_battle
+    sleep 3
+    eventually answer_yes
     expect_clean_quit
 }
 
