@@ -91,8 +91,8 @@ TEST_F(ShopTest, RefusesInSilence) {
     ASSERT_FALSE(tooHard.CheckTermDifficult(ShopData::TotalDifficulty()));
     tooHard.find_ = true;
     NextHire().find_ = false;
-    const float money = tooDear.Cost() - 1;
-    ASSERT_GE(money, std::max(tooHard.Cost(), NextHire().Cost()));
+    const float money = std::max(tooHard.Cost(), NextHire().Cost());
+    tooDear.cost_.at(tooDear.lv_) = static_cast<int>(money) + 1;
     User().SetMoney(money);
 
     Open(SubForm::CreateShop(nullptr));

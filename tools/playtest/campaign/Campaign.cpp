@@ -31,7 +31,7 @@ void Campaign::Play() {
         }
         driver_.Clock(NIGHT_SECONDS);
     }
-    menus_.OpenIcon(Navigator::ICON_PHOTO);
+    menus_.Run([&] { menus_.OpenIcon(Navigator::ICON_PHOTO); });
     menus_.Expect("photo");
     menus_.GoHome();
     RequireNoErrors();

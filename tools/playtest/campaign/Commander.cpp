@@ -62,7 +62,7 @@ bool Commander::PlayPart(BattleFigures& figures) {
             menus_.PressButton((givesUp ? GameForm::GAMEOVER_END : GameForm::GAMEOVER_CONTINUE) -
                                GameForm::GAMEOVER_MAX);
             if (!givesUp) continue;
-            menus_.Expect("main_menu");
+            menus_.Expect("scene_change");
             return false;
         }
         const bool lastDay = AppData::GetInstance().IsLastDay();

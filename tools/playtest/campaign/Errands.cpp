@@ -30,6 +30,8 @@ enum Stall { DRAW_ONE, DRAW_MANY, LEAVE_STALL };
 
 /// Long enough for a screen to have changed after a tap.
 constexpr int BEAT = 4;
+/// The units at the head of the formation that are taught abilities.
+constexpr std::size_t PUPILS = 3;
 
 UserData& User() {
     return *AppData::GetInstance().user_;
@@ -65,7 +67,9 @@ std::optional<int> NextLesson(const std::vector<FighterModel*>& team) {
         for (std::size_t slot = 0; slot < unit.ability_.size(); ++slot) {
             if (unit.abilityOpen_[slot]) continue;
             const bool affordable = Xls::AbilityList()[unit.ability_[slot]].cost_ <= User().Money() / 2;
-            if (affordable && std::ranges::count(team, &unit) > 0) return row;
+            // Many late monsters don't mind fire.
+            if (affordable && unit.ability_[slot] != Ability::ENCHANT_FLAME && std::ranges::count(team, &unit) > 0)
+                return row;
             ++row;
         }
     }
@@ -75,13 +79,12 @@ std::optional<int> NextLesson(const std::vector<FighterModel*>& team) {
 }  // namespace
 
 void Errands::RunAll(const StageData& stage) {
-    menus_.GoHome();
-    ClaimMail();
-    ClaimAchievements();
-    DrawFortunes();
-    Train(stage);
-    LearnAbilities(stage);
-    Shop();
+    menus_.Run([&] { ClaimMail(); });
+    menus_.Run([&] { ClaimAchievements(); });
+    menus_.Run([&] { DrawFortunes(); });
+    menus_.Run([&] { Train(stage); });
+    menus_.Run([&] { LearnAbilities(stage); });
+    menus_.Run([&] { Shop(); });
 }
 
 void Errands::ClaimMail() {
@@ -113,8 +116,8 @@ void Errands::DrawFortunes() {
         menus_.PressButton(Navigator::LAST);  // The cards.
         menus_.PressButton(Navigator::LAST);  // The list of prizes.
     }
+    // With a ticket item owned, the last button is not the way out.
     menus_.PressButton(LEAVE_STALL);
-    menus_.Expect("main_menu");
 }
 
 void Errands::Train(const StageData& stage) {
@@ -132,24 +135,22 @@ void Errands::Train(const StageData& stage) {
 }
 
 void Errands::SendToTrain(const FighterModel& unit) {
-    menus_.DismissNews();
     if (CanTrain(unit)) menus_.PressRowWith<FighterModel*>([&](const FighterModel* row) { return row == &unit; });
 }
 
 bool Errands::Hurry(const FighterModel& unit) {
     const bool hasStamina = User().stamina_.Value() >= 1;
     if (!hasStamina && !UseTrainingItem::HaveTrainingItem()) return false;
-    const int level = unit.baseLv_;
     menus_.PressRowWith<FighterModel*>([&](const FighterModel* row) { return row == &unit; });
     menus_.PressButton(hasStamina ? USE_STAMINA : USE_FIRST_TONIC);
     driver_.Wait(BEAT);
-    menus_.DismissNews();
-    if (unit.baseLv_ == level) menus_.PressButton(Navigator::LAST);
+    if (!menus_.DismissNews()) menus_.PressButton(Navigator::LAST);
     return true;
 }
 
 void Errands::LearnAbilities(const StageData& stage) {
-    const std::vector<FighterModel*> team = Roster::Pick(stage);
+    std::vector<FighterModel*> team = Roster::Pick(stage);
+    team.resize(std::min(team.size(), PUPILS));
     if (!ShopData::OpenTrainingSp() || !NextLesson(team)) return;
     menus_.OpenEntry(Menu::Training);
     menus_.PressButton(SPECIAL_TRAINING);
@@ -158,7 +159,6 @@ void Errands::LearnAbilities(const StageData& stage) {
 }
 
 void Errands::Shop() {
-    menus_.GoHome();
     for (const ShopData* goods; (goods = Wishes::NextPurchase()) && goods->Cost() <= User().Money();) Buy(*goods);
 }
 
@@ -170,6 +170,7 @@ void Errands::BuySpeedButton() {
 void Errands::Buy(const ShopData& goods) {
     // Goods that a purchase has brought in are shelved at the next visit.
     if (driver_.Screen() != "shop" || std::ranges::count(shelf_, &goods) == 0) {
+        menus_.GoHome();
         menus_.OpenEntry(Menu::Shop);
         shelf_ = ShopGoods::Listed();
     }
@@ -181,7 +182,7 @@ void Errands::Buy(const ShopData& goods) {
 }
 
 void Errands::Depart(const StageData& stage, int part) {
-    menus_.OpenEntry(Menu::StageSelect);
+    menus_.Run([&] { menus_.OpenEntry(Menu::StageSelect); });
     menus_.PressRowWith<StageData*>([&](const StageData* row) { return row == &stage; });
     menus_.PressRowWith<int>([&](int row) { return row == part; });
     menus_.PressButton(CHANGE_FORMATION);

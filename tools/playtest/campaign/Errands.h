@@ -4,7 +4,7 @@
 
 namespace kabbit::playtest {
 
-/// What a player does at home between two stage parts. Each errand starts from wherever the last one ended.
+/// What a player does at home between two stage parts. Each errand starts at the main menu.
 class Errands {
 public:
     Errands(Driver& driver, Navigator& menus) : driver_(driver), menus_(menus) {}

@@ -27,10 +27,17 @@ bool IsNews(std::string_view screen) {
 }  // namespace
 
 void Navigator::Expect(std::string_view screen) {
-    if (!driver_.WaitFor(screen)) Fail("expected " + std::string(screen));
+    if (driver_.WaitFor(screen)) return;
+    CheckForNews();
+    Fail("expected " + std::string(screen));
 }
 
-ScrollList& Navigator::List() {
+void Navigator::CheckForNews() const {
+    if (IsNews(driver_.Screen())) throw Interrupted();
+}
+
+ScrollList& Navigator::List() const {
+    CheckForNews();
     const auto& lists = Top().ScrollLists();
     if (lists.empty()) throw std::runtime_error("the screen has no list");
     return *lists.back();
@@ -50,7 +57,7 @@ int Navigator::ButtonCount() const {
     return static_cast<int>(Buttons().size());
 }
 
-std::optional<Navigator::Area> Navigator::RowArea(int index) {
+std::optional<Navigator::Area> Navigator::RowArea(int index) const {
     const ScrollList& list = List();
     const TouchKey key{GameView::ID_DRUG_CLICK, list.valueSelect_, index};
     for (const auto& area : GameView::GetInstance().Components()) {
@@ -69,7 +76,11 @@ bool Navigator::Tap(const Area& area) {
 
 void Navigator::PressButton(int index) {
     const int needed = index < 0 ? -index : index + 1;
-    if (!driver_.WaitUntil([&] { return ButtonCount() >= needed; })) Fail("no button " + std::to_string(index));
+    const auto shows = [&] {
+        CheckForNews();
+        return ButtonCount() >= needed;
+    };
+    if (!driver_.WaitUntil(shows)) Fail("no button " + std::to_string(index));
     const std::vector<Area> buttons = Buttons();
     const Area& button = index < 0 ? buttons.end()[index] : buttons[index];
     if (Tap(button)) Tap(button);
@@ -97,16 +108,15 @@ void Navigator::PressRow(int index) {
 }
 
 void Navigator::OpenEntry(int menuId) {
-    GoHome();
     if (!PressRowWith<Menu>([&](const Menu& row) { return row.type_ == menuId; })) Fail("no such entry");
     driver_.Wait(SLIDE_FRAMES);
-    DismissNews();
+    CheckForNews();
 }
 
 void Navigator::OpenIcon(Icon icon) {
-    GoHome();
     PressButton(icon);
     driver_.Wait(SLIDE_FRAMES);
+    CheckForNews();
 }
 
 void Navigator::GoHome() {
@@ -119,13 +129,27 @@ void Navigator::GoHome() {
     Fail("no way back to the main menu");
 }
 
-void Navigator::DismissNews() {
+bool Navigator::DismissNews() {
+    if (!IsNews(driver_.Screen())) return false;
     const auto dismissed = [this] {
         if (!IsNews(driver_.Screen())) return true;
-        if (ButtonCount() > 0) PressButton(LAST);
+        if (ButtonCount() > 0) Tap(Buttons().back());
         return false;
     };
     if (!driver_.WaitUntil(dismissed)) Fail("the report doesn't close");
+    return true;
+}
+
+void Navigator::Run(const std::function<void()>& errand) {
+    for (int attempt = 0; attempt < MOST_STEPS; ++attempt) {
+        try {
+            GoHome();
+            return errand();
+        } catch (const Interrupted&) {
+            continue;
+        }
+    }
+    Fail("the reports never end");
 }
 
 void Navigator::Fail(const std::string& what) const {

@@ -44,15 +44,20 @@ public:
     void OpenIcon(Icon icon);
     /// Backs out of whatever is open until the main menu is at rest.
     void GoHome();
-    /// Closes the reports that open by themselves, such as a unit's return from training.
-    void DismissNews();
+    /// Closes the reports that open by themselves, such as a unit's return from training. False when there were none.
+    bool DismissNews();
+    /// Runs an errand from the main menu, and starts it over whenever such a report gets in its way.
+    void Run(const std::function<void()>& errand);
 
 private:
     using Area = library::surface::TouchComponent;
 
-    static ScrollList& List();
+    struct Interrupted {};
+
+    void CheckForNews() const;
+    ScrollList& List() const;
     static std::vector<Area> Buttons();
-    static std::optional<Area> RowArea(int index);
+    std::optional<Area> RowArea(int index) const;
     /// True when the tap has only marked the area.
     bool Tap(const Area& area);
     Area ScrollTo(int index);

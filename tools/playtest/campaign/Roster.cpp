@@ -64,9 +64,7 @@ Role RoleOf(const FighterModel& unit) {
     case FighterModel::TYPE_IAI: return unit.chipType_ == FighterModel::CHIP_NONE ? Role::Front : Role::Other;
     case FighterModel::TYPE_SHIELD:
     case FighterModel::TYPE_REFLECT: return Role::Wall;
-    case FighterModel::TYPE_HEAL: return Role::Healer;
     case FighterModel::TYPE_QUAKE: return Role::WaveBreaker;
-    case FighterModel::TYPE_WIND: return Role::GasBreaker;
     default: return Role::Other;
     }
 }
@@ -101,10 +99,6 @@ std::vector<FighterModel*> Pick(const StageData& stage) {
     takeBest(Role::Wall);
     takeCheapest(Role::Front);
     if (stage.waveType_ != TerrainModel::WAVE_NONE) takeBest(Role::WaveBreaker);
-    if (stage.gusType_ == TerrainModel::GUS_POISON || stage.gusType_ == TerrainModel::GUS_BLIZZARD) {
-        takeBest(Role::GasBreaker);
-    }
-    takeBest(Role::Healer);
     takeCheapest(Role::Shooter);
     return picked;
 }

@@ -7,7 +7,7 @@
 /// What a player makes of the units: the job that each one does in a lane, and which ones to take along.
 namespace kabbit::playtest::Roster {
 
-enum class Role { Front, Shooter, Wall, Healer, WaveBreaker, GasBreaker, Other };
+enum class Role { Front, Shooter, Wall, WaveBreaker, Other };
 
 Role RoleOf(const FighterModel& unit);
 

@@ -11,6 +11,7 @@
 #include "game/Fighter.h"
 #include "game/PlayerData.h"
 #include "game/enemy/Enemy.h"
+#include "main/AppData.h"
 
 namespace kabbit::playtest {
 namespace {
@@ -36,9 +37,8 @@ struct Post {
 /// A lane's posts in the order in which they are manned.
 constexpr std::array<Post, 5> POSTS{
     {{Role::Front, FRONT_COLUMN}, {Role::Shooter, 5}, {Role::Shooter, 4}, {Role::Wall, 7}, {Role::Shooter, 3}}};
-/// Each of these rows covers its neighbours.
-constexpr std::array HELPER_ROWS{1, 3};
-constexpr int HELPER_COLUMN = 8;
+/// Between them, wave breakers on these cells cover every row twice.
+constexpr std::array<ChipIndex, 4> BREAKER_CELLS{{{3, 1}, {3, 3}, {5, 1}, {5, 3}}};
 
 /// What is built in the cells at the back, column by column.
 int BuildingAt(int column, int row) {
@@ -114,6 +114,7 @@ std::optional<Move> Tactics::Next() const {
     }
     if (!move) move = Construct();
     if (!move) move = WeedOut();
+    if (!move) move = BreakWaves();
     if (!move) move = Strengthen();
     return move && move->slot->IsSetEnable() ? move : std::nullopt;
 }
@@ -126,7 +127,7 @@ std::optional<Move> Tactics::CastMagic() const {
         if (!slot.IsMagicActive()) continue;
         const MagicData& magic = *slot.Magic();
         if (magic.type_ == MagicData::TYPE_SUM_BUILD) {
-            if (const Chip* cell = FreeCell(1, 0, row)) return Move{&slot, cell};
+            if (const Chip* cell = FreeCell(1, row)) return Move{&slot, cell};
         } else if (pressed) {
             return Move{&slot, &Cell(std::max(lane.nearest + (magic.IsEnemy() ? 1 : -2), 0), row)};
         }
@@ -141,7 +142,7 @@ std::optional<Move> Tactics::StopBreach() const {
         if (breached && (!open || lane.nearest < open->nearest)) open = &lane;
     }
     if (!open) return std::nullopt;
-    const Chip* cell = FreeCell(std::max(open->nearest - 1, 0), 0, open->row);
+    const Chip* cell = FreeCell(std::max(open->nearest - 1, 0), open->row);
     if (!cell && !Cell(open->nearest, open->row).obj_) cell = &Cell(open->nearest, open->row);
     return MoveOf(SlotFor(Role::Front, true), cell);
 }
@@ -155,7 +156,7 @@ std::optional<Move> Tactics::Reinforce(const Lane& lane, bool urgent) const {
         }
     }
     if (lane.nearest > FRONT_COLUMN) return std::nullopt;
-    return MoveOf(SlotFor(Role::Front, urgent), FreeCell(lane.nearest - 1, 0, lane.row));
+    return MoveOf(SlotFor(Role::Front, urgent), FreeCell(lane.nearest - 1, lane.row));
 }
 
 std::optional<Move> Tactics::WeedOut() const {
@@ -168,7 +169,8 @@ std::optional<Move> Tactics::WeedOut() const {
 }
 
 std::optional<Move> Tactics::Construct() const {
-    if (player_.TimeRatio() < LAST_BUILDING_TIME || field_.Enemies().GetBoss()) return std::nullopt;
+    const bool bossToCome = AppData::GetInstance().IsFinalDay() && !field_.Enemies().GetBoss();
+    if (player_.TimeRatio() < LAST_BUILDING_TIME && !bossToCome) return std::nullopt;
     for (int column = 0; column < FIRST_UNIT_COLUMN; ++column) {
         for (const Lane& lane : lanes_) {
             if (!IsFree(column, lane.row) || lane.nearest < FRONT_COLUMN) continue;
@@ -183,10 +185,12 @@ std::optional<Move> Tactics::Construct() const {
     return std::nullopt;
 }
 
-std::optional<Move> Tactics::AddHelper() const {
-    for (const int row : HELPER_ROWS) {
-        if (!IsFree(HELPER_COLUMN, row) || lanes_[row].nearest <= HELPER_COLUMN + 1) continue;
-        if (const auto move = MoveOf(SlotFor(Role::WaveBreaker, false), &Cell(HELPER_COLUMN, row))) return move;
+std::optional<Move> Tactics::BreakWaves() const {
+    if (field_.Enemies().gusList_.empty()) return std::nullopt;
+    for (const auto [column, row] : BREAKER_CELLS) {
+        if (IsFree(column, row) && lanes_[row].nearest > FRONT_COLUMN && lanes_[row].power > 0) {
+            return MoveOf(SlotFor(Role::WaveBreaker, false), &Cell(column, row));
+        }
     }
     return std::nullopt;
 }
@@ -195,7 +199,6 @@ std::optional<Move> Tactics::Strengthen() const {
     std::array lanes = lanes_;
     std::ranges::stable_sort(lanes, {}, &Lane::power);
     for (const Lane& lane : lanes) {
-        if (const auto helper = lane.guards >= 2 ? AddHelper() : std::nullopt) return helper;
         if (const auto move = Reinforce(lane, false)) return move;
     }
     return std::nullopt;
@@ -219,8 +222,8 @@ bool Tactics::IsFree(int column, int row) const {
     return !Cell(column, row).obj_ && field_.Enemies().terrainMap_[row][column].empty();
 }
 
-const Chip* Tactics::FreeCell(int column, int last, int row) const {
-    for (; column >= last; --column) {
+const Chip* Tactics::FreeCell(int column, int row) const {
+    for (; column >= 0; --column) {
         if (IsFree(column, row)) return &Cell(column, row);
     }
     return nullptr;

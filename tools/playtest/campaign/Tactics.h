@@ -45,15 +45,15 @@ private:
     std::optional<Move> Reinforce(const Lane& lane, bool urgent) const;
     std::optional<Move> WeedOut() const;
     std::optional<Move> Construct() const;
-    std::optional<Move> AddHelper() const;
+    std::optional<Move> BreakWaves() const;
     std::optional<Move> Strengthen() const;
 
     /// The strongest unit of the role in the command row; when `urgent`, the strongest that can be paid for now.
     const MenuItem* SlotFor(Roster::Role role, bool urgent) const;
     const Chip& Cell(int column, int row) const { return field_.chips_[row][column]; }
     bool IsFree(int column, int row) const;
-    /// The first free cell from a column leftwards, down to `last`.
-    const Chip* FreeCell(int column, int last, int row) const;
+    /// The first free cell from a column leftwards.
+    const Chip* FreeCell(int column, int row) const;
     const Lane& WorstLane() const;
 
     const PlayerData& player_;
