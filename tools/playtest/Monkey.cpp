@@ -74,7 +74,8 @@ void Monkey::Act() {
     for (const Habit& habit : HABITS) total += habit.*weight;
     int roll = dice_.Below(total);
     for (const Habit& habit : HABITS) {
-        if ((roll -= habit.*weight) < 0) return (this->*habit.act)();
+        roll -= habit.*weight;
+        if (roll < 0) return (this->*habit.act)();
     }
 }
 

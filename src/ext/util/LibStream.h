@@ -95,8 +95,8 @@ T GetCopy(const T& org) {
 
 /// Lets objects of class `T` be stored with their class name, and so be read into a pointer to a base class.
 template <std::derived_from<IReadWrite> T>
-void RegisterClass(std::string qualifiedName) {
-    codec::RegisterClass(typeid(T), std::move(qualifiedName),
+void RegisterClass(std::string_view qualifiedName) {
+    codec::RegisterClass(typeid(T), std::string(qualifiedName),
                          []() -> std::unique_ptr<IReadWrite> { return std::make_unique<T>(); });
 }
 

@@ -39,8 +39,9 @@ using Cell = std::optional<upgrade::LvupObject>;
 /// The capacities, the deck's buildings, a blank and the deck's units, filled up to whole rows.
 std::vector<Cell> ListCells() {
     std::vector<Cell> cells;
-    for (int type = 0; type < Point::MAX; ++type) cells.emplace_back(type);
     const Force force = PlayerData::GetFormation();
+    cells.reserve(Point::MAX + force[FORCE_UNITS].size());
+    for (int type = 0; type < Point::MAX; ++type) cells.emplace_back(type);
     for (const auto& slot : force[FORCE_UNITS]) {
         if (slot && slot->AsChip()) cells.emplace_back(slot->AsChip());
     }
