@@ -8,7 +8,7 @@
 namespace kabbit::library::io {
 
 int InputStream::Read() {
-    if (!wrapped_) throw std::logic_error("InputStream.Read is not implemented");
+    if (!wrapped_) throw std::logic_error("this input stream has nothing to read from");
     const auto next = wrapped_->rdbuf()->sbumpc();
     return next == std::istream::traits_type::eof() ? -1 : next;
 }

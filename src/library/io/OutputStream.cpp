@@ -23,7 +23,7 @@ void OutputStream::Flush() {
 }
 
 void OutputStream::Write(int b) {
-    if (!wrapped_) throw std::logic_error("OutputStream.Write is not implemented");
+    if (!wrapped_) throw std::logic_error("this output stream has nothing to write to");
     CheckWritten(wrapped_->put(static_cast<char>(b)));
 }
 

@@ -121,9 +121,8 @@ Picture Gradient(const Box& box, const std::string& colours) {
 Picture Ridge(const Box& box, int depth, int peaks, int seed, bool jagged, const std::string& paint) {
     std::mt19937 random(seed);
     const int count = 2 * std::max(1, peaks);
-    std::vector<float> dips;
-    for (int i = 0; i < count; ++i)
-        dips.push_back(static_cast<float>(Below(random, depth / 2 + 1) + i % 2 * depth / 2));
+    std::vector<float> dips(count);
+    for (int i = 0; i < count; ++i) dips[i] = static_cast<float>(Below(random, depth / 2 + 1) + i % 2 * depth / 2);
     return Painted(box, paint, [&](int x, int y) {
         const int at = (x - box.x) * count;
         float t = static_cast<float>(at % box.w) / static_cast<float>(box.w);
