@@ -175,5 +175,12 @@ TEST_F(RendererTest, AMissingFontNamesItsPackage) {
     }
 }
 
+TEST(BitmapTest, APngThatIsCutOffAnywhereIsRefused) {
+    const std::string file = Samples::Png(2, 2, {0xFF102030});
+    ASSERT_TRUE(Bitmap::Decode(AsBytes(file)));
+    for (std::size_t size = 0; size < file.size(); ++size)
+        EXPECT_FALSE(Bitmap::Decode(AsBytes(file).first(size))) << size;
+}
+
 }  // namespace
 }  // namespace kabbit::platform

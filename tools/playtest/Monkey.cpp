@@ -52,14 +52,15 @@ void Monkey::Play(int frames) {
 }
 
 void Monkey::Act() {
-    // A battle needs some method, or no day would ever be won.
-    static constexpr std::array<Habit, 14> HABITS{{
+    // A battle needs some method, or it would be lost before anything happens.
+    static constexpr std::array<Habit, 15> HABITS{{
         {&Monkey::Tap, 700, 60},
         {&Monkey::TapTwice, 600, 40},
         {&Monkey::Hold, 60, 20},
         {&Monkey::Drag, 160, 60},
         {&Monkey::Deploy, 0, 1200},
         {&Monkey::Hurry, 0, 400},
+        {&Monkey::SkipToDusk, 0, 12},
         {&Monkey::PressKey, 300, 40},
         {&Monkey::MashKeys, 30, 10},
         {&Monkey::Escape, 4, 2},
@@ -112,6 +113,13 @@ void Monkey::Deploy() {
 void Monkey::Hurry() {
     constexpr Spot SPEED_BUTTON{14, 10};
     Stroke(SPEED_BUTTON, SPEED_BUTTON, dice_.Between(5, 30));
+}
+
+/// The one thing here that a player can't do. Without it, few runs would see what follows a day.
+void Monkey::SkipToDusk() {
+    int& time = AppData::GetInstance().player_->time_;
+    time = std::min(time, dice_.Between(1, 60));
+    Step();
 }
 
 void Monkey::PressKey() {
@@ -184,6 +192,8 @@ Monkey::Spot Monkey::Anywhere() {
 
 Monkey::Spot Monkey::Target() {
     if (!host_.IsRunning() || dice_.OneIn(6)) return Anywhere();
+    constexpr Spot CLOSE_AD{160, 146};
+    if (host_.IsShowingAd() && dice_.OneIn(8)) return CLOSE_AD;
     const auto& areas = GameView::GetInstance().Components();
     const auto active = std::count_if(areas.begin(), areas.end(), [](const auto& area) { return area->active_; });
     if (active == 0) return Anywhere();

@@ -8,7 +8,8 @@
 
 namespace kabbit::playtest {
 
-/// Does at random whatever a player and a window system can do to the game. The same seed and save repeat a run exactly.
+/// Does at random whatever a player and a window system can do to the game. The same seed and save repeat a run
+/// exactly.
 class Monkey {
 public:
     /// How many frames began on each screen, by the names of `Driver::Screen`.
@@ -41,6 +42,7 @@ private:
     void Drag();
     void Deploy();
     void Hurry();
+    void SkipToDusk();
     void PressKey();
     void MashKeys();
     void Escape();

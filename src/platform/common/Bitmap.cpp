@@ -19,6 +19,21 @@ Surface Wrap(const Bitmap& bitmap) {
                                                       SDL_PIXELFORMAT_RGBA32));
 }
 
+/// The decoder doesn't notice the end of the file, and reads a cut-off PNG's last chunk again for ever.
+bool HasAllPngChunks(ByteSpan file) {
+    constexpr std::size_t SIGNATURE_BYTES = 8;
+    constexpr std::size_t FIELD_BYTES = 4;
+    // Around its data, a chunk has a length, a type and a checksum.
+    constexpr std::size_t FRAME_BYTES = 3 * FIELD_BYTES;
+    for (std::size_t at = SIGNATURE_BYTES; at + FRAME_BYTES <= file.size();) {
+        std::size_t length = 0;
+        for (const std::byte digit : file.subspan(at, FIELD_BYTES)) length = length << 8 | std::to_integer<int>(digit);
+        if (AsText(file.subspan(at + FIELD_BYTES, FIELD_BYTES)) == "IEND") return length == 0;
+        at += FRAME_BYTES + length;
+    }
+    return false;
+}
+
 }  // namespace
 
 Bitmap Bitmap::Blank(int width, int height) {
@@ -27,7 +42,8 @@ Bitmap Bitmap::Blank(int width, int height) {
 
 std::optional<Bitmap> Bitmap::Decode(ByteSpan encoded) {
     const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())));
-    if (!stream || !(IMG_isGIF(stream.get()) || IMG_isPNG(stream.get()))) return std::nullopt;
+    if (!stream) return std::nullopt;
+    if (IMG_isPNG(stream.get()) ? !HasAllPngChunks(encoded) : !IMG_isGIF(stream.get())) return std::nullopt;
     const Surface decoded(IMG_Load_RW(stream.get(), SDL_FALSE));
     if (!decoded) return std::nullopt;
 

@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include "platform/Scheduler.h"
+#include "platform/common/Bitmap.h"
 #include "platform/common/Owned.h"
 #include "platform/common/SilentAudio.h"
 #include "platform/desktop/OpenAlAudio.h"
@@ -66,8 +67,11 @@ void DesktopHost::OpenInBrowser(const std::string& url) {
 }
 
 void DesktopHost::SetIcon() {
-    const auto file = GetAssets().Find("icon");
-    const Owned<SDL_Surface, SDL_FreeSurface> icon(file ? IMG_Load(file->c_str()) : nullptr);
+    auto picture = Bitmap::Decode(GetAssets().Load("icon").value_or(Bytes()));
+    if (!picture) return;
+    const Owned<SDL_Surface, SDL_FreeSurface> icon(
+        SDL_CreateRGBSurfaceWithFormatFrom(picture->rgba.data(), picture->width, picture->height, 32,
+                                           picture->width * Bitmap::BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32));
     if (icon) SDL_SetWindowIcon(window_.Handle(), icon.get());
 }
 
