@@ -21,7 +21,7 @@ namespace util3d {}
 }
 
 namespace ext {
-namespace game { class LvupObject; }
+namespace game { class LvupObject; }  // NOLINT(bugprone-forward-declaration-namespace): form::upgrade has one too
 namespace ui { class ScrollList; class TLText; class UIButton; }
 namespace util {}
 }

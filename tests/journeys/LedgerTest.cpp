@@ -40,13 +40,21 @@ const Deal DEALS[] = {
          return Ledger{{"money", -ShopGoods::Listed().front()->Cost()}, {"upgrades", 1}};
      },
      {SHOP, {160, 62}, {70, 45, 2}}},
-    {"Sale",
+    {"EquipmentSale",
      [](UserData& user) {
          user.equips_ = {std::make_shared<Equip>(0, 3)};
          for (ShopData* upgrade : ShopData::Types[ShopData::SHOP_SALE_UP]) upgrade->lv_ = 0;
          return Ledger{{"money", 150}, {"pieces", -1}, {"piece levels", -3}};
      },
      {SHOP, {160, 118}, {90, 44}, {214, 167, 2}}},
+    {"ItemSale",
+     [](UserData&) {
+         for (ShopData* upgrade : ShopData::Types[ShopData::SHOP_SALE_UP]) upgrade->lv_ = 0;
+         ItemData& first = Xls::ItemDataList()[0];
+         first.SetNum(5);
+         return Ledger{{"money", first.SaleValue()}, {"items", -1}};
+     },
+     {SHOP, {160, 90}, {197, 42}, {220, 166, 2}}},
     {"Drawing",
      [](UserData&) {
          ShopData::Types[ShopData::OPEN_COLLECTION].front()->lv_ = 0;

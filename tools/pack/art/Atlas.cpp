@@ -17,6 +17,7 @@ constexpr int KEY_BYTES = 18;
 /// Lays a group out on shelves, tallest first, on as many sheets as it takes. What is too large gets a sheet to itself.
 std::vector<Picture> Shelve(Atlas::Group& group, int width, int height, int firstTexture) {
     std::vector<std::pair<const Picture, Slot>*> order;
+    order.reserve(group.slots.size());
     for (auto& entry : group.slots) order.push_back(&entry);
     std::stable_sort(order.begin(), order.end(),
                      [](auto* a, auto* b) { return a->first.Bounds().h > b->first.Bounds().h; });
