@@ -54,7 +54,7 @@ const Deal DEALS[] = {
          first.SetNum(5);
          return Ledger{{"money", first.SaleValue()}, {"items", -1}};
      },
-     {SHOP, {160, 90}, {197, 42}, {220, 166, 2}}},
+     {SHOP, {160, 90}, {264, 42}, {220, 166, 2}}},
     {"Drawing",
      [](UserData&) {
          ShopData::Types[ShopData::OPEN_COLLECTION].front()->lv_ = 0;
