@@ -10,6 +10,15 @@
 namespace kabbit::platform {
 namespace {
 
+/// A software driver keeps tens of kilobytes for each draw call until it has painted it, which comes to 50 MB in a
+/// crowded battle. Waiting for it this often keeps that small; a graphics card is never waited for.
+constexpr int SOFTWARE_CALLS_IN_FLIGHT = 32;
+
+bool IsSoftwareDriver() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name && std::string_view(name).starts_with("llvmpipe");
+}
+
 bool SamePlace(const Quad& a, const Quad& b) {
     return std::equal(a.begin(), a.end(), b.begin(),
                       [](const Vertex& p, const Vertex& q) { return p.x == q.x && p.y == q.y; });
@@ -17,7 +26,9 @@ bool SamePlace(const Quad& a, const Quad& b) {
 
 }  // namespace
 
-GlPainter::GlPainter() {
+GlPainter::GlPainter() : software_(IsSoftwareDriver()) {
+    // All shaders are built by now, and the compiler's tables take megabytes.
+    glReleaseShaderCompiler();
     glEnable(GL_BLEND);
     // The frame stays opaque, or a compositor would let the desktop show through it.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
@@ -148,7 +159,7 @@ void GlPainter::Select(const State& state) {
 unsigned GlPainter::TextureOf(const std::shared_ptr<const Picture>& picture) {
     Upload& upload = uploads_[picture.get()];
     if (upload.texture == 0) {
-        const Bitmap& bitmap = picture->bitmap;
+        const Bitmap bitmap = picture->Decode();
         const GLint filter = picture->filter == Filter::Point ? GL_NEAREST : GL_LINEAR;
         upload = {picture, CreateGlTexture(GL_RGBA, bitmap.width, bitmap.height, bitmap.rgba.data(), filter)};
     }
@@ -191,6 +202,7 @@ void GlPainter::Flush() {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
     batch_.clear();
     ++drawCalls_;
+    if (software_ && drawCalls_ % SOFTWARE_CALLS_IN_FLIGHT == 0) glFinish();
 }
 
 }  // namespace kabbit::platform

@@ -11,9 +11,12 @@
 
 namespace kabbit::platform {
 
-/// A texture's pixels. They reach the graphics card when they are first drawn.
+/// A texture's source. It stays encoded, since the driver keeps the pixels and the file is far smaller.
 struct Picture {
-    Bitmap bitmap;
+    /// A single clear pixel when the file can't be decoded.
+    Bitmap Decode() const { return Bitmap::Decode(encoded).value_or(Bitmap::Blank(1, 1)); }
+
+    Bytes encoded;
     Filter filter = Filter::Point;
 };
 
@@ -62,6 +65,7 @@ private:
     void ApplyStencil() const;
     void Flush();
 
+    bool software_;
     GlShader flat_{GlShader::Kind::Flat};
     GlShader textured_{GlShader::Kind::Textured};
     GlShader text_{GlShader::Kind::Text};

@@ -7,11 +7,17 @@ namespace kabbit::platform {
 namespace {
 
 struct PictureTexture : Texture {
-    explicit PictureTexture(Picture source) : picture(std::make_shared<const Picture>(std::move(source))) {}
-    int Width() const override { return picture->bitmap.width; }
-    int Height() const override { return picture->bitmap.height; }
+    explicit PictureTexture(Picture source) : picture(std::make_shared<const Picture>(std::move(source))) {
+        const Bitmap bitmap = picture->Decode();
+        width = bitmap.width;
+        height = bitmap.height;
+    }
+    int Width() const override { return width; }
+    int Height() const override { return height; }
 
     std::shared_ptr<const Picture> picture;
+    int width = 0;
+    int height = 0;
 };
 
 const std::shared_ptr<const Picture>& PictureOf(const Texture* texture) {
@@ -49,7 +55,7 @@ Typeface& ScreenRenderer::SystemTypeface() {
 }
 
 std::unique_ptr<Texture> ScreenRenderer::CreateTexture(ByteSpan encoded, Filter filter) {
-    return std::make_unique<PictureTexture>(Picture{Bitmap::Decode(encoded).value_or(Bitmap::Blank(1, 1)), filter});
+    return std::make_unique<PictureTexture>(Picture{Bytes(encoded.begin(), encoded.end()), filter});
 }
 
 Typeface& ScreenRenderer::LoadTypeface(std::string_view assetPath) {

@@ -1,5 +1,6 @@
 #include "platform/common/SoundFile.h"
 
+#include <algorithm>
 #include <array>
 
 #include <sndfile.h>
@@ -9,6 +10,8 @@
 
 namespace kabbit::platform {
 namespace {
+
+constexpr sf_count_t LONG_TUNE_FRAMES = 1 << 22;
 
 using File = Owned<SNDFILE, sf_close>;
 
@@ -26,6 +29,8 @@ std::optional<Pcm> ReadSound(const std::string& path) {
     const File file = Open(path, info);
     if (!file) return std::nullopt;
     Pcm pcm{info.channels, info.samplerate, {}};
+    // The length comes from the file's header, so it is believed only up to that of a long tune.
+    pcm.samples.reserve(std::clamp<sf_count_t>(info.frames, 0, LONG_TUNE_FRAMES) * info.channels);
     std::array<std::int16_t, 1 << 14> block;
     for (sf_count_t count = 0; (count = sf_read_short(file.get(), block.data(), block.size())) > 0;) {
         pcm.samples.insert(pcm.samples.end(), block.begin(), block.begin() + count);

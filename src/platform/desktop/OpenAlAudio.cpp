@@ -4,6 +4,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <malloc.h>
 
 #include "platform/common/BundleAssets.h"
 #include "platform/common/SoundFile.h"
@@ -40,12 +41,8 @@ public:
     /// The samples for a source to play until it calls `Release`, or 0 when the file can't be played.
     ALuint Acquire() {
         ++users_;
-        if (buffer_ != 0) return buffer_;
-        if (const auto pcm = ReadSound(file_)) {
-            alGenBuffers(1, &buffer_);
-            alBufferData(buffer_, pcm->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm->samples.data(),
-                         static_cast<ALsizei>(pcm->samples.size() * sizeof(std::int16_t)), pcm->sampleRate);
-        }
+        // A change of tune leaves holes of megabytes in the heap, which the allocator would otherwise keep.
+        if (buffer_ == 0 && CreateBuffer() > TUNE_BYTES) malloc_trim(0);
         return buffer_;
     }
 
@@ -60,6 +57,19 @@ public:
     }
 
 private:
+    static constexpr ALsizei TUNE_BYTES = 1 << 20;
+
+    /// Returns its size in bytes.
+    ALsizei CreateBuffer() {
+        const auto pcm = ReadSound(file_);
+        if (!pcm) return 0;
+        const auto size = static_cast<ALsizei>(pcm->samples.size() * sizeof(std::int16_t));
+        alGenBuffers(1, &buffer_);
+        alBufferData(buffer_, pcm->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm->samples.data(), size,
+                     pcm->sampleRate);
+        return size;
+    }
+
     void DeleteBuffer() {
         if (buffer_ != 0) alDeleteBuffers(1, &buffer_);
         buffer_ = 0;

@@ -9,7 +9,7 @@
 
 namespace kabbit::pack {
 
-inline constexpr int SAMPLE_RATE = 32000;
+inline constexpr int SAMPLE_RATE = 24000;
 
 /// Mono audio from -1 to 1.
 using Samples = std::vector<float>;
