@@ -14,8 +14,8 @@ void Note(std::size_t size) {
     // Relaxed, so that the thread sanitizer takes no allocation for a hand-over between threads.
     constexpr auto RELAXED = std::memory_order_relaxed;
     for (std::size_t seen = largest.load(RELAXED); size > seen;) {
- if (largest.compare_exchange_weak(seen, size, RELAXED)) return;
-}
+        if (largest.compare_exchange_weak(seen, size, RELAXED)) return;
+    }
 }
 
 }  // namespace

@@ -117,9 +117,9 @@ void Voice::Set(std::string_view setting, const Location& where) {
                                                       {"saw", Wave::SAW},     {"sine", Wave::SINE},
                                                       {"bell", Wave::BELL},   {"noise", Wave::NOISE}};
     static const std::map<std::string, float Voice::*> NUMBERS = {
-        {"duty", &Voice::duty},       {"attack", &Voice::attack},   {"decay", &Voice::decay},
-        {"sustain", &Voice::sustain}, {"release", &Voice::release}, {"slide", &Voice::slide},
-        {"glide", &Voice::glide},     {"vibrato", &Voice::vibrato}, {"rate", &Voice::rate},
+        {"duty", &Voice::duty},       {"attack", &Voice::attack},     {"decay", &Voice::decay},
+        {"sustain", &Voice::sustain}, {"release", &Voice::release},   {"slide", &Voice::slide},
+        {"glide", &Voice::glide},     {"vibrato", &Voice::vibrato},   {"rate", &Voice::rate},
         {"lowpass", &Voice::lowpass}, {"highpass", &Voice::highpass}, {"echo", &Voice::echo},
         {"gain", &Voice::gain}};
 

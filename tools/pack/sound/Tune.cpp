@@ -39,8 +39,7 @@ struct Score {
 
 Chord ParseChord(const std::string& name, const Location& where) {
     static const std::map<std::string, std::array<int, 4>> QUALITIES = {
-        {"", {0, 4, 7, 11}},  {"7", {0, 4, 7, 10}},  {"m", {0, 3, 7, 10}},
-        {"sus", {0, 5, 7, 10}}, {"dim", {0, 3, 6, 9}}};
+        {"", {0, 4, 7, 11}}, {"7", {0, 4, 7, 10}}, {"m", {0, 3, 7, 10}}, {"sus", {0, 5, 7, 10}}, {"dim", {0, 3, 6, 9}}};
     const size_t rootLength = name.size() > 1 && (name[1] == '#' || name[1] == 'b') ? 2 : 1;
     const auto quality = QUALITIES.find(name.substr(rootLength));
     if (name[0] < 'A' || name[0] > 'G' || quality == QUALITIES.end()) {
