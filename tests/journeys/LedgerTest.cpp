@@ -30,8 +30,8 @@ struct Deal {
 
 constexpr Tap SHOP{50, 99};
 constexpr Tap SMITHY{50, 159};
-constexpr Tap FORTUNES{300, 160};
-constexpr Tap MAIL{266, 160};
+constexpr Tap FORTUNES{266, 160};
+constexpr Tap MAIL{300, 160};
 constexpr Tap ITEM_BOX{198, 160};
 
 const Deal DEALS[] = {

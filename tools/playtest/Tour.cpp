@@ -27,8 +27,8 @@ constexpr int DAY_SECONDS = 24 * 60 * 60;
 
 // What has no caption to look for.
 constexpr float ICON_Y = 160;
-constexpr float GACHA_ICON_X = 300;
-constexpr float MAIL_ICON_X = 266;
+constexpr float GACHA_ICON_X = 266;
+constexpr float MAIL_ICON_X = 300;
 constexpr float ACHIEVE_ICON_X = 232;
 constexpr float ITEM_ICON_X = 198;
 constexpr float PHOTO_ICON_X = 164;

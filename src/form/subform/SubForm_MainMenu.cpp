@@ -31,7 +31,7 @@ namespace {
 constexpr std::array<int, 11> ids{Menu::StageSelect, Menu::Continue,  Menu::Shop,       Menu::Training,
                                   Menu::Blacksmith,  Menu::Carpenter, Menu::Collection, Menu::Picture,
                                   Menu::BattleState, Menu::Config,    Menu::Credit};
-constexpr std::array<int, 5> underIds{UnderPhoto, UnderItem, UnderAchieve, UnderMail, UnderGacha};
+constexpr std::array<int, 5> underIds{UnderPhoto, UnderItem, UnderAchieve, UnderGacha, UnderMail};
 
 constexpr int ROWS_SHOWN = 5;
 constexpr int ROW_WIDTH = 110;

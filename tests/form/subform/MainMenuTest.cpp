@@ -47,6 +47,13 @@ TEST_F(MainMenuTest, ANewPlayerSeesTheBasicsAndNoNotice) {
 
     driver.Tap(164, 160);
     EXPECT_EQ(driver.Screen(), "main_menu") << "the photo is for those who have cleared everything";
+    // The two icons on the right: the fortune drawing, then the mail.
+    for (const auto& [x, screen] : {std::pair{266, "gacha"}, std::pair{300, "mail"}}) {
+        driver.Tap(x, 160);
+        driver.Wait(30);
+        EXPECT_EQ(driver.Screen(), screen);
+        CloseChild();
+    }
 }
 
 TEST_F(MainMenuTest, EveryEntryAndIconOpensItsScreenAndComesBack) {
@@ -69,7 +76,7 @@ TEST_F(MainMenuTest, EveryEntryAndIconOpensItsScreenAndComesBack) {
     const struct {
         float x, y;
         const char* screen;
-    } buttons[] = {{300, 160, "gacha"},    {266, 160, "mail"},     {232, 160, "achieve"},
+    } buttons[] = {{266, 160, "gacha"},    {300, 160, "mail"},     {232, 160, "achieve"},
                    {198, 160, "item_box"}, {162, 70, "carpenter"}, {164, 160, "photo"}};
     for (const auto& button : buttons) {
         driver.Tap(button.x, button.y);

@@ -15,7 +15,7 @@ class Navigator {
 public:
     /// Buttons are counted in reading order, and from the end when negative. The last one leaves most screens.
     static constexpr int LAST = -1;
-    enum Icon { ICON_PHOTO = -5, ICON_ITEMS, ICON_ACHIEVEMENTS, ICON_MAIL, ICON_FORTUNES };
+    enum Icon { ICON_PHOTO = -5, ICON_ITEMS, ICON_ACHIEVEMENTS, ICON_FORTUNES, ICON_MAIL };
 
     explicit Navigator(Driver& driver) : driver_(driver) {}
 
