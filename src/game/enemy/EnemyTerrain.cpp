@@ -42,8 +42,9 @@ TerrainModel& Enemy::TerrainInfo::Model() const {
 }
 
 int Enemy::TerrainInfo::GetMoveValue(int frames) {
+    // The cut for difficulty is a share of the plain value, so the spread stays as wide.
     const int varied = Lib::GetRatioValue(frames, 50, 200);
-    return std::max(varied - varied * ByDifficulty(0, 25) / 100, Config::FPS);
+    return std::max(varied - frames * ByDifficulty(0, 25) / 100, Config::FPS);
 }
 
 bool Enemy::TerrainInfo::Update() {

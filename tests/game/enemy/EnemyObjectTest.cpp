@@ -1,7 +1,9 @@
 #include <array>
+#include <climits>
 
 #include "data/MagicData.h"
 #include "data/TerrainModel.h"
+#include "game/UserData.h"
 #include "game/effect/Money.h"
 #include "game/effect/MotionEffect.h"
 #include "game/enemy/EnemyCasket.h"
@@ -153,6 +155,28 @@ TEST_F(EnemyObjectTest, TerrainEmitsAtMostOnceASecondAndYieldsItsHarvest) {
     EXPECT_FLOAT_EQ(player().Stone(), 4);
     EXPECT_EQ(player().stageScore_.terrainCount_[0], 1);
     EXPECT_TRUE(control().terrainMap_[1][9].empty());
+}
+
+TEST_F(EnemyObjectTest, DifficultyShortensTerrainTimersByAShareOfThePlainValue) {
+    const struct {
+        int difficulty, frames, shortest, longest;
+    } cases[] = {
+        {0, 1000, 500, 2000},
+        {UserData::EnemyAddLvFull(), 1000, 500 - 250, 2000 - 250},
+        {UserData::EnemyAddLvFull(), 40, 33, 80 - 10},
+    };
+    for (const auto& c : cases) {
+        user().enemyAddLv_ = c.difficulty;
+        int shortest = INT_MAX;
+        int longest = 0;
+        for (int draw = 0; draw < 5000; ++draw) {
+            const int frames = Enemy::TerrainInfo::GetMoveValue(c.frames);
+            shortest = std::min(shortest, frames);
+            longest = std::max(longest, frames);
+        }
+        EXPECT_EQ(shortest, c.shortest) << c.difficulty << " " << c.frames;
+        EXPECT_EQ(longest, c.longest) << c.difficulty << " " << c.frames;
+    }
 }
 
 }  // namespace
