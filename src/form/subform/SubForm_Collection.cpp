@@ -125,7 +125,12 @@ private:
     void ProCollection() {
         scrollList_->Update();
         const Figure* figure = scrollList_->GetSelectItem();
-        if (!figure) return;
+        if (!figure) {
+            // Chosen again, the figure starts its motion from the beginning.
+            selectCollection_.reset();
+            frame_ = step_ = 0;
+            return;
+        }
         if (*figure != selectCollection_) {
             selectCollection_ = *figure;
             frame_ = step_ = 0;

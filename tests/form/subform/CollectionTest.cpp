@@ -1,3 +1,5 @@
+#include <variant>
+
 #include "data/Auren.h"
 #include "data/EnemyModel.h"
 #include "data/FighterModel.h"
@@ -6,6 +8,7 @@
 #include "form/parts/FigureGrid.h"
 #include "library/ui/Motion.h"
 #include "library/ui/ResourceManager.h"
+#include "main/R.h"
 #include "main/Xls.h"
 #include "support/MenuFixture.h"
 
@@ -29,6 +32,16 @@ protected:
     }
 
     static EnemyModel& Enemy(int id) { return Xls::EnemyModelList()[id]; }
+
+    /// Runs a frame, and gives what it shows of the grid's first cell.
+    std::vector<int> FirstCell() {
+        const platform::Bitmap frame = driver.Capture();
+        std::vector<int> pixels;
+        for (int y = 3 * 36; y < 3 * 58; ++y) {
+            for (int x = 3 * 16; x < 3 * 58; ++x) pixels.push_back(frame.Rgb(x, y));
+        }
+        return pixels;
+    }
 };
 
 TEST_F(CollectionTest, BossesComeFirstAndSpawnsFollowOneLevelDeep) {
@@ -91,12 +104,7 @@ TEST_F(CollectionTest, ASelectionThatMovesDuringTheSlideOutStartsFromItsFirstPos
 
     const auto unitCell = [&] {
         grid.Set(0);
-        const platform::Bitmap frame = driver.Capture();
-        std::vector<int> pixels;
-        for (int y = 3 * 36; y < 3 * 58; ++y) {
-            for (int x = 3 * 16; x < 3 * 58; ++x) pixels.push_back(frame.Rgb(x, y));
-        }
-        return pixels;
+        return FirstCell();
     };
     // As in the slide, the screen is drawn but not updated.
     screen.forceDraw_ = true;
@@ -105,6 +113,27 @@ TEST_F(CollectionTest, ASelectionThatMovesDuringTheSlideOutStartsFromItsFirstPos
     cover.Pop();
     driver.Wait();
     EXPECT_EQ(stale, unitCell());
+}
+
+TEST_F(CollectionTest, AFigureChosenAgainAfterNoneStartsFromItsFirstPose) {
+    SetEverythingKnown(false);
+    FighterModel& unit = Xls::FighterModelList()[0];
+    unit.getCollection_ = Xls::FighterModelList()[1].getCollection_ = true;
+    SubForm& screen = Open(SubForm::CreateCollection(nullptr));
+    auto& grid = dynamic_cast<ScrollListOf<std::variant<FighterModel*, EnemyModel*, TerrainModel*, Auren*>>&>(
+        *screen.ScrollLists().at(0));
+    grid.Set(1);
+    driver.Wait();
+    grid.Set(0);
+    const std::vector<int> firstPose = FirstCell();
+
+    // Into its attack, and then a frame with nothing to choose.
+    driver.Wait(3 * R::Body::Motion(unit.motionWait_).Length() + 1);
+    const auto figures = std::exchange(grid.list_, {});
+    driver.Wait();
+    grid.list_ = figures;
+    grid.Set(0);
+    EXPECT_EQ(FirstCell(), firstPose);
 }
 
 TEST_F(CollectionTest, ThePictureBookKeepsTheMarksOfEntriesItNeverShowed) {
