@@ -4,6 +4,7 @@
 #include "data/ShopData.h"
 #include "data/StageData.h"
 #include "ext/util/Lib.h"
+#include "form/FormManager.h"
 #include "form/GameForm.h"
 #include "form/battle/Tutorial.h"
 #include "game/UserData.h"
@@ -175,6 +176,27 @@ TEST_F(GameFormTest, ADragPlacesOnlyWhatIsAffordableAndShowsTheLink) {
     driver.Wait(8);
     ASSERT_EQ(Effects<effect::MulEffect>().size(), 2u);
     EXPECT_EQ(Effects<effect::MulEffect>()[1]->value_, 1005);
+}
+
+TEST_F(GameFormTest, NoDropLandsBeforeTheFirstTickHasMappedTheTerrain) {
+    stage().terrain_ = {{StageData::POS_LEFT, 10'000, 0}};
+    auto& screen = AppData::GetInstance().frmGame_;
+    screen = std::make_shared<GameForm>();
+    FormManager::GetInstance().ChangeCurrentForm(screen);
+    driver.Wait();
+    player().SetFood(10);
+    DragTo(UnitSlot(), 7, 2);
+    ASSERT_EQ(screen->state_, GameForm::STATE_START);
+    EXPECT_EQ(Cell(7, 2).obj_, nullptr) << "the field takes no touch while the day is announced";
+
+    ASSERT_TRUE(WaitForState(*screen, GameForm::STATE_PLAY));
+    EXPECT_TRUE(control().terrainMap_[2][3].empty()) << "no tick yet";
+    const MenuItem& slot = UnitSlot();
+    driver.Press(slot.rect_.X + 13, slot.rect_.Y + 13);
+    EXPECT_FALSE(control().terrainMap_[2][3].empty()) << "the tick of the frame that began the drag";
+    driver.MoveTo(Cell(7, 2).DrawX(), Cell(7, 2).CenterY());
+    driver.Release();
+    EXPECT_NE(Cell(7, 2).obj_, nullptr) << "so the earliest drop there is finds the terrain on the map";
 }
 
 TEST_F(GameFormTest, DismissingAUnitJustPlacedTakesThreeTapsAndOneFood) {
