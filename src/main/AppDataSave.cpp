@@ -108,12 +108,6 @@ bool TryWriteRecord(int id, Property& container) {
     }
 }
 
-void CheckSettings(const Property& system) {
-    for (const int slot : {S::System::Int::BGM_LEVEL, S::System::Int::SE_LEVEL}) {
-        Lib::RequireWithin(system.ints[slot], 0, AppData::VOLUME_MAX, "a volume");
-    }
-}
-
 void CheckPlace(const Property& game) {
     using namespace S::Game::Int;
     const StageData* stage = Xls::StageDataList().Find(game.ints[STAGE_MODEL_ID]);
@@ -162,8 +156,8 @@ bool AppData::LoadSystemDefault() {
 
     std::shared_ptr<Property> stored = S::System::Create();
     try {
+        // Settings out of their ranges stay as stored: a volume is clamped where it is played.
         stored->Load(*record);
-        CheckSettings(*stored);
     } catch (const std::exception& error) {
         KeepDamagedRecord(*record, error);
         return false;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ext/util/Lib.h"
 #include "library/ui/ResourceManager.h"
 #include "library/ui/SoundPlayer.h"
@@ -13,12 +15,17 @@ SoundData& SoundOf(int id) {
     return R::Sound::Res().GetSound(id);
 }
 
+/// A saved level may lie outside the settings' range, and nothing plays above full volume.
+int Level(int stored) {
+    return std::clamp(stored, 0, AppData::VOLUME_MAX);
+}
+
 float BgmVolume() {
-    return AppData::BASE_VOLUME * S::System::Int::BgmLevel() / AppData::VOLUME_MAX;
+    return AppData::BASE_VOLUME * Level(S::System::Int::BgmLevel()) / AppData::VOLUME_MAX;
 }
 
 float SeVolume(int se, int percent) {
-    const float volume = percent / 100.0f * S::System::Int::SeLevel() / AppData::VOLUME_MAX;
+    const float volume = percent / 100.0f * Level(S::System::Int::SeLevel()) / AppData::VOLUME_MAX;
     if (se == R::Sound::SND_SE_WARNING) return volume * 2;
     if (se == R::Sound::SND_SE_POWERUP10) return volume * 0.9f;
     return volume;

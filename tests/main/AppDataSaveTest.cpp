@@ -79,6 +79,19 @@ TEST_F(AppDataSaveTest, SettingsAndProgressSurviveARestart) {
     EXPECT_TRUE(Xls::EnemyModelList()[0].getCollection_);
 }
 
+TEST_F(AppDataSaveTest, SettingsOutOfTheirRangesAreKeptAsStored) {
+    Settings::SetBgmLevel(47);
+    Settings::SetSeLevel(-3);
+    User().SetMoney(1234);
+    App().SaveSystem();
+
+    ASSERT_TRUE(Reboot());
+    EXPECT_EQ(Settings::BgmLevel(), 47);
+    EXPECT_EQ(Settings::SeLevel(), -3);
+    EXPECT_EQ(User().Money(), 1234);
+    EXPECT_EQ(temp.List("data/Save"), std::vector<std::string>{"0"}) << "nothing was set aside";
+}
+
 TEST_F(AppDataSaveTest, TablesAreStoredAsBlocksInTheirSlots) {
     Xls::ItemDataList()[1].SetNum(9);
     App().NewGame(0, 0);

@@ -40,6 +40,14 @@ TEST_F(AppDataSoundTest, QueuedEffectsPlayOnceInIdOrderAtTheirOwnVolumes) {
     EXPECT_EQ(EndFrame(), Played());
 }
 
+TEST_F(AppDataSoundTest, LevelsSavedOutOfRangePlayAsTheNearestEnd) {
+    S::System::Int::SetSeLevel(40);
+    S::System::Int::SetBgmLevel(-3);
+    App().PlaySe(SND_SE_PI4, 50);
+    App().PlayBgm(SND_BGM_MENU);
+    EXPECT_EQ(EndFrame(), (Played{{"3", 0.0f}, {"47", 0.5f}}));
+}
+
 TEST_F(AppDataSoundTest, RepeatsAreDroppedFor50MsFromTheLastAcceptedRequest) {
     App().PlaySe(SND_SE_PI4, 50);
     host.GetClock().Advance(49);

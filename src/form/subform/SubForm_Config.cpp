@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "ext/util/Lib.h"
@@ -47,7 +48,8 @@ constexpr std::array<Setting, ROW_COUNT> ConfigList{{
 void Step(int row, int add) {
     const Setting& setting = ConfigList.at(row);
     const int old = setting.get();
-    setting.set((old + add + setting.count) % setting.count);
+    // A saved value may lie outside the range, and steps from the end that is shown.
+    setting.set((std::clamp(old, 0, setting.count - 1) + add + setting.count) % setting.count);
     if (row == CONFIG_BGM) AppData::GetInstance().UpdateBgmVolume();
     if (row == CONFIG_LANG) Lib::UpdateLanguage(old, setting.get());
 }
@@ -59,7 +61,7 @@ void DrawLevel(Graphics& g, int level, float y) {
     g.SetColor(colors::WHITE);
     g.DrawRect(METER_LEFT, top, METER_WIDTH - 1, METER_HEIGHT - 1);
     if (level <= 0) return;
-    const int percent = level * 100 / AppData::VOLUME_MAX;
+    const int percent = std::min(level, AppData::VOLUME_MAX) * 100 / AppData::VOLUME_MAX;
     g.SetColor(colors::GREEN);
     g.FillRect(METER_LEFT + 1, top + 1, (METER_WIDTH - 2) * percent / 100, METER_HEIGHT - 2);
 }

@@ -62,14 +62,23 @@ TEST_F(SettingsTest, TheArrowsStepEachSettingRound) {
     } cases[] = {
         {BGM, Slot::BGM_LEVEL, 20, 1, 0},  {BGM, Slot::BGM_LEVEL, 0, -1, 20}, {BGM, Slot::BGM_LEVEL, 4, 1, 5},
         {SE, Slot::SE_LEVEL, 0, -1, 20},   {TEMPO, Slot::TEMPO_UP, 1, 1, 0},  {LINK_SE, Slot::LINK_SE, 0, -1, 1},
-        {NOTIFY, Slot::NOTYIFY, 1, -1, 0},
+        {NOTIFY, Slot::NOTYIFY, 1, -1, 0}, {SE, Slot::SE_LEVEL, 47, -1, 19},  {SE, Slot::SE_LEVEL, -30, 1, 1},
     };
+    // The last two were saved out of range, and step from the nearest end.
     for (const auto& c : cases) {
         S::System::p->ints[c.slot] = c.from;
         Step(c.row, c.add);
         EXPECT_EQ(S::System::p->ints[c.slot], c.to) << "row " << c.row;
     }
     EXPECT_FLOAT_EQ(MusicVolume(), 0.25f);
+}
+
+TEST_F(SettingsTest, AVolumeSavedAboveTheTopFillsItsMeterAndNoMore) {
+    Slot::SetBgmLevel(47);
+    Open(SubForm::CreateConfig(nullptr));
+    const platform::Bitmap frame = driver.Capture();
+    EXPECT_EQ(frame.Rgb(3 * 230, 3 * 18), 0x00FF00);
+    EXPECT_NE(frame.Rgb(3 * 238, 3 * 18), 0x00FF00);
 }
 
 TEST_F(SettingsTest, TheLanguageChangesEveryTextAtOnceAndChangesBack) {
