@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "Fwd.h"
@@ -27,6 +28,8 @@ public:
     static constexpr int SAVE_1 = 1;
     static constexpr float BASE_VOLUME = 1.0f;
     static constexpr int VOLUME_MAX = 20;
+    /// Shown when the progress could not be written.
+    static constexpr std::string_view SAVE_FAILED = "セーブできませんでした";
     /// The orange frame round the button that the keyboard has selected.
     static constexpr int COLOR_MARKER = static_cast<int>(0xFFFFA400);
 
@@ -98,6 +101,8 @@ private:
     AppData();
     void Init();
     void ResetGameContainer();
+    /// False when the record could not be written, which is logged and shown.
+    bool TryWriteRecord(int id, Property& container);
     void PlaySeInit();
 
     // The effect queue, indexed by sound id.
@@ -105,6 +110,7 @@ private:
     std::vector<int> playSeVolume_;
     std::vector<std::int64_t> playSeWait_;  ///< When each effect was last accepted.
     bool bgmStopped_ = false;
+    bool saveFailed_ = false;  ///< No write has succeeded since the player was told of a failed one.
 };
 
 }  // namespace kabbit::main

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "data/Auren.h"
 #include "data/ChipModel.h"
@@ -10,6 +11,7 @@
 #include "data/ShopData.h"
 #include "data/StageData.h"
 #include "data/TerrainModel.h"
+#include "ext/ui/Toast.h"
 #include "ext/util/Lib.h"
 #include "ext/util/LibStreamChecks.h"
 #include "game/PlayerData.h"
@@ -97,17 +99,6 @@ void KeepDamagedRecord(const Bytes& record, const std::exception& error) {
     Lib::Log("The system record is damaged (" + std::string(error.what()) + "); a copy is kept as Save/" + name);
 }
 
-/// A full disk must not break off whatever the player was doing. The old record stays, and the next save tries again.
-bool TryWriteRecord(int id, Property& container) {
-    try {
-        Storage::WriteRecord(id, container.ToByteArray());
-        return true;
-    } catch (const std::system_error& error) {
-        platform::CurrentHost().ReportError(std::string("saving: ") + error.what());
-        return false;
-    }
-}
-
 void CheckPlace(const Property& game) {
     using namespace S::Game::Int;
     const StageData* stage = Xls::StageDataList().Find(game.ints[STAGE_MODEL_ID]);
@@ -122,6 +113,20 @@ int NextEquipId(const UserData& user) {
 }
 
 }  // namespace
+
+/// A full disk must not break off whatever the player was doing. The old record stays, the next save tries again, and
+/// the player hears of it once until a save gets through.
+bool AppData::TryWriteRecord(int id, Property& container) {
+    try {
+        Storage::WriteRecord(id, container.ToByteArray());
+        saveFailed_ = false;
+        return true;
+    } catch (const std::system_error& error) {
+        platform::CurrentHost().ReportError(std::string("saving: ") + error.what());
+        if (!std::exchange(saveFailed_, true)) MainBase::RunOnUiThread([] { Toast::Add(SAVE_FAILED); });
+        return false;
+    }
+}
 
 const SaveItems& AppData::GetSystemDataList() {
     static PerRun<SaveItems> items;

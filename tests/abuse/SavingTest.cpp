@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <thread>
@@ -7,6 +8,7 @@
 #include <sys/wait.h>
 
 #include "data/StageData.h"
+#include "ext/ui/Toast.h"
 #include "form/GameForm.h"
 #include "game/PlayerData.h"
 #include "game/UserData.h"
@@ -71,10 +73,16 @@ protected:
         return {*saved, temp.Read("Save/0"), temp.Read("Save/1")};
     }
 
+    /// How many of the toasts on screen say that the progress was not saved.
+    static long SaveFailures() {
+        return std::ranges::count(Toast::Messages(), AppData::SAVE_FAILED, &Toast::Msg::text_);
+    }
+
     /// Starts the game, and plays from the title through a won day into the next.
     void PlayUnsaved() {
         const std::string system = temp.Read("Save/0");
         driver.Restart();
+        EXPECT_TRUE(driver.FindText(AppData::SAVE_FAILED)) << "the boot could not save";
         OpenMainMenu();
         ASSERT_NO_FATAL_FAILURE(Depart());
         EndDay();
@@ -82,7 +90,9 @@ protected:
         TapResultButton();
         ASSERT_TRUE(driver.WaitFor("stage_clear"));
         driver.Wait(30);
+        ASSERT_EQ(SaveFailures(), 0) << "the boot's toast is gone";
         TapNextDay();
+        EXPECT_EQ(SaveFailures(), 0) << "the player has been told once";
         ASSERT_TRUE(WaitForBattle(GameForm::STATE_PLAY));
         EXPECT_EQ(S::Game::Int::Day(), 1);
 

@@ -1,12 +1,16 @@
+#include <algorithm>
+
 #include "data/ChipModel.h"
 #include "data/EnemyModel.h"
 #include "data/ItemData.h"
+#include "ext/ui/Toast.h"
 #include "game/PlayerData.h"
 #include "library/io/OutputStream.h"
 #include "library/io/Storage.h"
 #include "library/util/Language.h"
 #include "library/util/StreamUtil.h"
 #include "platform/Worker.h"
+#include "support/BadDisks.h"
 #include "support/RecordFixture.h"
 
 namespace kabbit {
@@ -90,6 +94,22 @@ TEST_F(AppDataSaveTest, SettingsOutOfTheirRangesAreKeptAsStored) {
     EXPECT_EQ(Settings::SeLevel(), -3);
     EXPECT_EQ(User().Money(), 1234);
     EXPECT_EQ(temp.List("data/Save"), std::vector<std::string>{"0"}) << "nothing was set aside";
+}
+
+TEST_F(AppDataSaveTest, AFailedSaveIsShownOnceUntilASaveGetsThrough) {
+    const auto shown = [] { return std::ranges::count(Toast::Messages(), AppData::SAVE_FAILED, &Toast::Msg::text_); };
+    const auto saveOnAFullDisk = [] {
+        const NearlyFullDisk disk;
+        App().SaveSystem();
+    };
+    saveOnAFullDisk();
+    saveOnAFullDisk();
+    EXPECT_EQ(shown(), 1);
+    App().SaveSystem();
+    EXPECT_EQ(shown(), 1);
+    saveOnAFullDisk();
+    EXPECT_EQ(shown(), 2);
+    EXPECT_EQ(host.TakeErrors().size(), 3u) << "each is logged";
 }
 
 TEST_F(AppDataSaveTest, TablesAreStoredAsBlocksInTheirSlots) {
