@@ -52,6 +52,7 @@ protected:
     struct Remains {
         int savesDone;
         std::string system, game;
+        std::vector<std::string> files;
     };
 
     /// Forks a game that does nothing but save, and kills it this long after its first save.
@@ -70,7 +71,7 @@ protected:
         std::this_thread::sleep_for(delay);
         kill(game, SIGKILL);
         waitpid(game, nullptr, 0);
-        return {*saved, temp.Read("Save/0"), temp.Read("Save/1")};
+        return {*saved, temp.Read("Save/0"), temp.Read("Save/1"), temp.List("Save")};
     }
 
     /// How many of the toasts on screen say that the progress was not saved.
@@ -136,6 +137,13 @@ TEST_F(SavingTest, AKillLeavesTheOldRecordOrTheNew) {
         ASSERT_LE(number, Player().enemyTotalScore_);
         ASSERT_LE(Player().enemyTotalScore_, left.savesDone + 1);
     }
+
+    // A write cut off before its rename leaves a draft, which the next write clears.
+    const auto leftADraft = [](const Remains& left) { return left.files.size() > 2; };
+    EXPECT_TRUE(std::ranges::any_of(kills, leftADraft));
+    EXPECT_TRUE(std::ranges::none_of(kills, [](const Remains& left) { return left.files.size() > 3; }));
+    App().SaveGame();
+    EXPECT_EQ(temp.List("Save"), (std::vector<std::string>{"0", "1"}));
 }
 
 TEST_F(SavingTest, TheGameGoesOnWithAFullDisk) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <filesystem>
 #include <system_error>
 
 #include "support/BadDisks.h"
@@ -33,6 +35,26 @@ TEST_F(FilesTest, AWriteThatFailsHalfwayLeavesTheOldFile) {
     }
     EXPECT_EQ(temp.Read("data/0"), "the old save");
     EXPECT_EQ(temp.List("data"), std::vector<std::string>{"0"});
+}
+
+TEST_F(FilesTest, AWriteClearsWhatKilledWritesLeftAndNothingElse) {
+    const std::vector<std::string> leftovers{"0.draft-Ab12Cz", "1.draft-000000", "0.damaged-1.draft-xYz789"};
+    const std::vector<std::string> others{"0.backup",       "0.damaged-1",   "0.draft-Ab12C", "0.draft-Ab12Cz1",
+                                          "0.draft-Ab_2Cz", ".draft-Ab12Cz", "notes.txt"};
+    for (const std::string& name : leftovers) temp.Write("data/Save/" + name, "cut off");
+    for (const std::string& name : others) temp.Write("data/Save/" + name, "the player's");
+    std::filesystem::create_directory(temp / "data/Save/2.draft-folder");
+    std::filesystem::create_symlink(temp / "data/Save/notes.txt", temp / "data/Save/3.draft-linked");
+
+    Files& files = host.GetFiles();
+    EXPECT_FALSE(files.Read(files.DataFolder() + "/Save/0")) << "a draft is no record";
+    files.Write(files.DataFolder() + "/Save/0", AsBytes("whole"));
+
+    std::vector<std::string> expected = others;
+    expected.insert(expected.end(), {"0", "2.draft-folder", "3.draft-linked"});
+    std::ranges::sort(expected);
+    EXPECT_EQ(temp.List("data/Save"), expected);
+    EXPECT_EQ(temp.Read("data/Save/notes.txt"), "the player's");
 }
 
 TEST_F(AssetsTest, AreFoundByBaseName) {

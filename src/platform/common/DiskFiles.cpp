@@ -1,9 +1,11 @@
 #include "platform/common/DiskFiles.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
@@ -42,6 +44,33 @@ bool WriteAll(int fd, ByteSpan data) {
     return true;
 }
 
+/// A write makes its file under a name of this form first, and renames it when it is whole: `0.draft-` and six letters
+/// or digits for the record `0`.
+constexpr std::string_view DRAFT_MARK = ".draft-";
+constexpr std::string_view DRAFT_TEMPLATE = "XXXXXX";
+
+bool IsDraft(std::string_view name) {
+    const std::size_t mark = name.rfind(DRAFT_MARK);
+    if (mark == std::string_view::npos || mark == 0) return false;
+    const std::string_view random = name.substr(mark + DRAFT_MARK.size());
+    const auto isLetterOrDigit = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    };
+    return random.size() == DRAFT_TEMPLATE.size() && std::ranges::all_of(random, isLetterOrDigit);
+}
+
+/// A write that was killed before its rename leaves its draft behind. Writes run one at a time, so every draft in the
+/// folder is such a leftover when the next one starts. What can't be removed stays, and the write goes ahead.
+void RemoveDrafts(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        const bool isFile = entry->symlink_status(ignored).type() == std::filesystem::file_type::regular;
+        if (isFile && IsDraft(entry->path().filename().string())) std::filesystem::remove(entry->path(), ignored);
+    }
+}
+
 /// Makes a rename in the folder of `path` survive a power cut.
 void SyncFolderOf(const std::string& path) {
     const std::string folder = std::filesystem::absolute(path).parent_path();
@@ -74,7 +103,8 @@ void DiskFiles::CreateFolder(const std::string& path) {
 }
 
 void DiskFiles::Write(const std::string& path, ByteSpan data) {
-    std::string draft = path + ".XXXXXX";
+    RemoveDrafts(std::filesystem::absolute(path).parent_path());
+    std::string draft = path + std::string(DRAFT_MARK) + std::string(DRAFT_TEMPLATE);
     const Descriptor file(mkostemp(draft.data(), O_CLOEXEC));
     if (!file.IsOpen()) ThrowErrno("write", path);
     if (!WriteAll(file.Get(), data) || fsync(file.Get()) != 0 || rename(draft.c_str(), path.c_str()) != 0) {
