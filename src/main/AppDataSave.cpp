@@ -115,7 +115,7 @@ int NextEquipId(const UserData& user) {
 }  // namespace
 
 /// A full disk must not break off whatever the player was doing. The old record stays, the next save tries again, and
-/// the player hears of it once until a save gets through.
+/// the player is told once until a save gets through.
 bool AppData::TryWriteRecord(int id, Property& container) {
     try {
         Storage::WriteRecord(id, container.ToByteArray());

@@ -138,11 +138,10 @@ TEST_F(SavingTest, AKillLeavesTheOldRecordOrTheNew) {
         ASSERT_LE(Player().enemyTotalScore_, left.savesDone + 1);
     }
 
-    // A write cut off before its rename leaves a draft, which the next write clears.
+    // A write cut off before its rename leaves a draft, which the next write clears: the next game's, and the boots'.
     const auto leftADraft = [](const Remains& left) { return left.files.size() > 2; };
     EXPECT_TRUE(std::ranges::any_of(kills, leftADraft));
     EXPECT_TRUE(std::ranges::none_of(kills, [](const Remains& left) { return left.files.size() > 3; }));
-    App().SaveGame();
     EXPECT_EQ(temp.List("Save"), (std::vector<std::string>{"0", "1"}));
 }
 

@@ -196,7 +196,7 @@ TEST_F(GameFormTest, NoDropLandsBeforeTheFirstTickHasMappedTheTerrain) {
     EXPECT_FALSE(control().terrainMap_[2][3].empty()) << "the tick of the frame that began the drag";
     driver.MoveTo(Cell(7, 2).DrawX(), Cell(7, 2).CenterY());
     driver.Release();
-    EXPECT_NE(Cell(7, 2).obj_, nullptr) << "so the earliest drop there is finds the terrain on the map";
+    EXPECT_NE(Cell(7, 2).obj_, nullptr) << "a drag begun then is a real one";
 }
 
 TEST_F(GameFormTest, DismissingAUnitJustPlacedTakesThreeTapsAndOneFood) {

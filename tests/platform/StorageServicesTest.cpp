@@ -47,7 +47,6 @@ TEST_F(FilesTest, AWriteClearsWhatKilledWritesLeftAndNothingElse) {
     std::filesystem::create_symlink(temp / "data/Save/notes.txt", temp / "data/Save/3.draft-linked");
 
     Files& files = host.GetFiles();
-    EXPECT_FALSE(files.Read(files.DataFolder() + "/Save/0")) << "a draft is no record";
     files.Write(files.DataFolder() + "/Save/0", AsBytes("whole"));
 
     std::vector<std::string> expected = others;

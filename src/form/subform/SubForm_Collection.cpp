@@ -128,7 +128,6 @@ private:
         if (!figure) {
             // Chosen again, the figure starts its motion from the beginning.
             selectCollection_.reset();
-            frame_ = step_ = 0;
             return;
         }
         if (*figure != selectCollection_) {

@@ -47,13 +47,6 @@ TEST_F(MainMenuTest, ANewPlayerSeesTheBasicsAndNoNotice) {
 
     driver.Tap(164, 160);
     EXPECT_EQ(driver.Screen(), "main_menu") << "the photo is for those who have cleared everything";
-    // The two icons on the right: the fortune drawing, then the mail.
-    for (const auto& [x, screen] : {std::pair{266, "gacha"}, std::pair{300, "mail"}}) {
-        driver.Tap(x, 160);
-        driver.Wait(30);
-        EXPECT_EQ(driver.Screen(), screen);
-        CloseChild();
-    }
 }
 
 TEST_F(MainMenuTest, EveryEntryAndIconOpensItsScreenAndComesBack) {

@@ -53,6 +53,7 @@ protected:
 
 TEST_F(SettingsTest, TheArrowsStepEachSettingRound) {
     Open(SubForm::CreateConfig(nullptr));
+    // The last two were saved out of range, and step from the nearest end.
     const struct {
         Row row;
         int slot;
@@ -64,7 +65,6 @@ TEST_F(SettingsTest, TheArrowsStepEachSettingRound) {
         {SE, Slot::SE_LEVEL, 0, -1, 20},   {TEMPO, Slot::TEMPO_UP, 1, 1, 0},  {LINK_SE, Slot::LINK_SE, 0, -1, 1},
         {NOTIFY, Slot::NOTYIFY, 1, -1, 0}, {SE, Slot::SE_LEVEL, 47, -1, 19},  {SE, Slot::SE_LEVEL, -30, 1, 1},
     };
-    // The last two were saved out of range, and step from the nearest end.
     for (const auto& c : cases) {
         S::System::p->ints[c.slot] = c.from;
         Step(c.row, c.add);
